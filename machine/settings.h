@@ -1,0 +1,33 @@
+#pragma once
+// The machine's settings, read from the VIZMOR_ environment variables. The program's own
+// options stay on its command line.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace machine {
+
+enum class Display { kTerminal, kWindow, kHeadless };
+enum class TerminalGraphics { kAuto, kSixel, kKitty, kSymbols };
+
+struct Settings {
+    Display display = Display::kTerminal;
+    TerminalGraphics graphics = TerminalGraphics::kAuto;
+    std::string adapter = "vesa";          // vesa, vga, ega, mono, or a chipset family
+    std::optional<uint32_t> vram_kb;       // unset: the personality's own size
+    uint32_t xms_kb = 65535;               // 0: no XMS driver
+    std::map<char, std::string> drives = {{'C', "/"}};  // drive letter to host folder
+    std::string lpt[3];                    // where printer bytes go
+    std::string keys;                      // the headless key script
+    bool sound = true;                     // VIZMOR_SOUND=off silences tones
+    uint32_t heap_bytes = 400 * 1024;      // free heap the machine reports to the program
+    uint16_t columns = 80;                 // text columns headless (the terminal's own elsewhere)
+};
+
+// Reads the VIZMOR_ variables from an environment ("NAME=value" strings, ended by nullptr).
+// On a bad value answers false with one line naming the variable in `error`.
+bool ReadSettings(const char* const* environment, Settings& settings, std::string& error);
+
+}  // namespace machine
