@@ -6,11 +6,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVIZMOR_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vizmor
+cmake --build "$build" -j "$(nproc)" --target vizmor make_demo
 folder=${1:-"$root/build/demo"}
 [[ $# -gt 0 ]] && shift
-if [[ ! -d "$folder" && -x "$build/tools/make_demo" ]]; then
-  "$build/tools/make_demo" "$folder"
+if [[ ! -d "$folder" && -x "$build/bin/make_demo" ]]; then
+  "$build/bin/make_demo" "$folder"
 fi
 cd "$folder"
-exec "$build/shell/vizmor" "$@"
+exec "$build/bin/vizmor" "$@"
