@@ -8,19 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "machine/bus.h"
 #include "machine/settings.h"
 
 namespace machine {
 
 class Memory;
-class Keyboard;
-class Timer;
-class Speaker;
-class Cpu;
-namespace dos { class Dos; }
-namespace vga { class Adapter; }
-namespace xms { class XmsDriver; }
-namespace front { class FrontEnd; }
 
 class Machine {
 public:
@@ -39,15 +32,9 @@ public:
     // What the program wrote to standard output; shown after the screen is restored.
     std::string standard_output;
 
+    Bus bus;  // built first: devices map their services, ports and memory onto it
     std::unique_ptr<Memory> memory;
-    std::unique_ptr<Keyboard> keyboard;
-    std::unique_ptr<Timer> timer;
-    std::unique_ptr<Speaker> speaker;
-    std::unique_ptr<Cpu> cpu;
-    std::unique_ptr<dos::Dos> dos;
-    std::unique_ptr<vga::Adapter> vga;
-    std::unique_ptr<xms::XmsDriver> xms;
-    std::unique_ptr<front::FrontEnd> front;  // how a person (or a test) sees the machine
+    // The devices, one member each, in the order they are built (machine.cpp):
 };
 
 // The machine platform calls reach; fails an assertion when none is bound.

@@ -1,0 +1,67 @@
+#include "machine/bus.h"
+
+#include <cassert>
+#include <utility>
+
+namespace machine {
+
+namespace {
+// Far entry points live in a segment of their own in the BIOS area, one offset each.
+constexpr uint16_t kFarEntrySegment = 0xF800;
+}  // namespace
+
+Bus::Bus() : port_map_(0x10000, 0) {}
+
+void Bus::SetService(uint8_t number, Service service) { services_[number] = std::move(service); }
+
+void Bus::CallInterrupt(uint8_t number, platform::Registers& registers) {
+    if (vectors_[number] != nullptr) {
+        vectors_[number](registers);
+    } else if (services_[number]) {
+        services_[number](registers);
+    }
+}
+
+platform::FarAddress Bus::AddFarEntry(Service service) {
+    far_entries_.push_back(std::move(service));
+    return {kFarEntrySegment, static_cast<uint16_t>(far_entries_.size() - 1)};
+}
+
+void Bus::CallFar(platform::FarAddress entry, platform::Registers& registers) {
+    // A call to an address nobody handed out would crash a real machine; here it returns.
+    if (entry.segment == kFarEntrySegment && entry.offset < far_entries_.size()) {
+        far_entries_[entry.offset](registers);
+    }
+}
+
+void Bus::MapPorts(uint16_t first, uint16_t last, PortDevice device) {
+    assert(first <= last);
+    port_devices_.push_back(std::move(device));
+    const auto index = static_cast<uint16_t>(port_devices_.size());
+    for (uint32_t port = first; port <= last; ++port) port_map_[port] = index;
+}
+
+uint8_t Bus::In(uint16_t port) {
+    const uint16_t index = port_map_[port];
+    if (index == 0 || !port_devices_[index - 1].in) return 0xFF;
+    return port_devices_[index - 1].in(port);
+}
+
+void Bus::Out(uint16_t port, uint8_t value) {
+    const uint16_t index = port_map_[port];
+    if (index != 0 && port_devices_[index - 1].out) port_devices_[index - 1].out(port, value);
+}
+
+void Bus::MapMemory(uint32_t first, uint32_t last, MemoryDevice device) {
+    assert(first <= last);
+    memory_ranges_.push_back({first, last, std::move(device)});
+}
+
+const Bus::MemoryRange* Bus::MemoryAt(uint32_t linear) const {
+    for (const MemoryRange& range : memory_ranges_) {
+        if (linear >= range.first && linear <= range.last) return &range;
+    }
+    return nullptr;
+}
+
+}  // namespace machine

@@ -1,0 +1,31 @@
+#include "machine/machine.h"
+
+#include <cassert>
+
+#include "machine/memory.h"
+
+namespace machine {
+
+namespace {
+Machine* current_machine = nullptr;
+}  // namespace
+
+Machine::Machine(const Settings& machine_settings)
+    : settings(machine_settings), memory(std::make_unique<Memory>(machine_settings.heap_bytes)) {
+    // Each device maps itself onto the bus as it is built.
+}
+
+Machine::~Machine() = default;
+
+Machine& CurrentMachine() {
+    assert(current_machine != nullptr && "no machine is bound");
+    return *current_machine;
+}
+
+MachineBinding::MachineBinding(Machine& machine) : previous_(current_machine) {
+    current_machine = &machine;
+}
+
+MachineBinding::~MachineBinding() { current_machine = previous_; }
+
+}  // namespace machine
