@@ -9,19 +9,14 @@
 #include "platform/interrupts.h"
 #include "platform/memory.h"
 #include "platform/ports.h"
+#include "tests/support/test_machine.h"
 
 namespace {
 
-struct BoundMachine {
-    explicit BoundMachine(machine::Settings settings = {}) : machine(settings), binding(machine) {}
-    machine::Machine machine;
-    machine::MachineBinding binding;
-};
+using test_support::TestMachine;
 
 TEST(HeapTest, AllocatesParagraphsUntilTheConfiguredSizeAndReleasesToAMark) {
-    machine::Settings settings;
-    settings.heap_bytes = 256000;
-    BoundMachine bound(settings);
+    TestMachine bound([](machine::Settings& settings) { settings.heap_bytes = 256000; });
     EXPECT_EQ(platform::HeapFreeBytes(), 256000u);
 
     platform::FarAddress first, second;
@@ -37,17 +32,17 @@ TEST(HeapTest, AllocatesParagraphsUntilTheConfiguredSizeAndReleasesToAMark) {
 }
 
 TEST(MemoryTest, CopiesCrossFromConventionalMemoryIntoAMappedDeviceAndOpenBus) {
-    BoundMachine bound;
+    TestMachine bound;
     std::array<uint8_t, 16> device_bytes{};
     machine::Bus::MemoryDevice device;
     device.read = [&](uint32_t linear) { return device_bytes[linear - 0xA0000]; };
     device.write = [&](uint32_t linear, uint8_t value) { device_bytes[linear - 0xA0000] = value; };
-    bound.machine.bus.MapMemory(0xA0000, 0xA000F, device);
+    bound->bus.MapMemory(0xA0000, 0xA000F, device);
 
     const std::array<uint8_t, 4> pattern{1, 2, 3, 4};
     platform::CopyToMemory({0x9FFF, 0x000E}, pattern.data(), pattern.size());  // 9FFFEh..A0001h
-    EXPECT_EQ(bound.machine.memory->Byte(0x9FFFE), 1);
-    EXPECT_EQ(bound.machine.memory->Byte(0x9FFFF), 2);
+    EXPECT_EQ(bound->memory->Byte(0x9FFFE), 1);
+    EXPECT_EQ(bound->memory->Byte(0x9FFFF), 2);
     EXPECT_EQ(device_bytes[0], 3);
     EXPECT_EQ(device_bytes[1], 4);
 
@@ -57,9 +52,9 @@ TEST(MemoryTest, CopiesCrossFromConventionalMemoryIntoAMappedDeviceAndOpenBus) {
 }
 
 TEST(PortTest, UnconnectedPortsReadFFAndWordAccessesGoToIndexThenData) {
-    BoundMachine bound;
+    TestMachine bound;
     std::array<uint8_t, 2> registers{};
-    bound.machine.bus.MapPorts(0x3C4, 0x3C5, {[&](uint16_t port) { return registers[port - 0x3C4]; },
+    bound->bus.MapPorts(0x3C4, 0x3C5, {[&](uint16_t port) { return registers[port - 0x3C4]; },
                                               [&](uint16_t port, uint8_t value) {
                                                   registers[port - 0x3C4] = value;
                                               }});
@@ -73,8 +68,8 @@ TEST(PortTest, UnconnectedPortsReadFFAndWordAccessesGoToIndexThenData) {
 void AnswerFromProgram(platform::Registers& registers) { registers.ax = 0x1111; }
 
 TEST(InterruptTest, TheProgramsHandlerTakesPrecedenceUntilTheVectorIsPutBack) {
-    BoundMachine bound;
-    bound.machine.bus.SetService(0x1B, [](platform::Registers& registers) { registers.ax = 0x2222; });
+    TestMachine bound;
+    bound->bus.SetService(0x1B, [](platform::Registers& registers) { registers.ax = 0x2222; });
     platform::Registers registers;
     platform::Interrupt(0x1B, registers);
     EXPECT_EQ(registers.ax, 0x2222);
@@ -95,9 +90,9 @@ TEST(InterruptTest, TheProgramsHandlerTakesPrecedenceUntilTheVectorIsPutBack) {
 }
 
 TEST(FarCallTest, OnlyEntriesHandedOutAreCalled) {
-    BoundMachine bound;
+    TestMachine bound;
     const platform::FarAddress entry =
-        bound.machine.bus.AddFarEntry([](platform::Registers& registers) { registers.ax = 1; });
+        bound->bus.AddFarEntry([](platform::Registers& registers) { registers.ax = 1; });
     platform::Registers registers;
     platform::CallFar(entry, registers);
     EXPECT_EQ(registers.ax, 1);
