@@ -1,0 +1,3 @@
+#include "textui/global_settings.h"
+
+GlobalSettingsRecord GlobalSettings;
