@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "machine/memory.h"
+#include "machine/xms/xms_driver.h"
 
 namespace machine {
 
@@ -13,6 +14,7 @@ Machine* current_machine = nullptr;
 Machine::Machine(const Settings& machine_settings)
     : settings(machine_settings), memory(std::make_unique<Memory>(machine_settings.heap_bytes)) {
     // Each device maps itself onto the bus as it is built.
+    if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
 }
 
 Machine::~Machine() = default;

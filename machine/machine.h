@@ -14,6 +14,7 @@
 namespace machine {
 
 class Memory;
+namespace xms { class XmsDriver; }
 
 class Machine {
 public:
@@ -35,6 +36,7 @@ public:
     Bus bus;  // built first: devices map their services, ports and memory onto it
     std::unique_ptr<Memory> memory;
     // The devices, one member each, in the order they are built (machine.cpp):
+    std::unique_ptr<xms::XmsDriver> xms;  // none when settings.xms_kb is 0
 };
 
 // The machine platform calls reach; fails an assertion when none is bound.

@@ -23,6 +23,9 @@ public:
     uint16_t Word(uint32_t linear) const;
     void SetWord(uint32_t linear, uint16_t value);
 
+    // The program's data segment below the heap, handed out once and never released.
+    bool AllocateStatic(uint32_t bytes, uint32_t& linear);
+
     // The program's heap: [heap_start, heap_start + heap_bytes) with a bump pointer.
     bool Allocate(uint32_t bytes, uint32_t& linear);
     uint32_t FreeBytes() const;
@@ -31,6 +34,7 @@ public:
 
 private:
     std::vector<uint8_t> ram_;
+    uint32_t static_top_;
     uint32_t heap_start_;
     uint32_t heap_end_;
     uint32_t heap_top_;

@@ -44,6 +44,10 @@ uint32_t HeapFreeBytes();
 uint32_t HeapMark();
 void HeapRelease(uint32_t mark);
 
+// The program's data segment: fixed storage for the whole run, outside the heap, for
+// module records the machine reads by address (the XMS move record). Never released.
+bool StaticAllocate(uint32_t bytes, FarAddress& block);
+
 // A host pointer to `length` bytes of conventional memory (below A000h) at `address`, for
 // the program's own buffers there; nullptr when the range leaves conventional memory.
 uint8_t* ConventionalPointer(FarAddress address, std::size_t length);

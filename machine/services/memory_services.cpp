@@ -109,6 +109,13 @@ bool HeapAllocate(uint32_t bytes, FarAddress& block) {
     return true;
 }
 
+bool StaticAllocate(uint32_t bytes, FarAddress& block) {
+    uint32_t linear = 0;
+    if (!machine::CurrentMachine().memory->AllocateStatic(bytes, linear)) return false;
+    block = {static_cast<uint16_t>(linear >> 4), static_cast<uint16_t>(linear & 15)};
+    return true;
+}
+
 uint32_t HeapFreeBytes() { return machine::CurrentMachine().memory->FreeBytes(); }
 uint32_t HeapMark() { return machine::CurrentMachine().memory->Mark(); }
 void HeapRelease(uint32_t mark) { machine::CurrentMachine().memory->Release(mark); }

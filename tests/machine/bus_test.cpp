@@ -84,9 +84,9 @@ TEST(InterruptTest, TheProgramsHandlerTakesPrecedenceUntilTheVectorIsPutBack) {
     EXPECT_EQ(registers.ax, 0x2222);
 
     platform::Registers untouched;
-    untouched.ax = 0x4300;
-    platform::Interrupt(0x2F, untouched);  // no service: returns unchanged
-    EXPECT_EQ(untouched.ax, 0x4300);
+    untouched.ax = 0x1234;
+    platform::Interrupt(0x60, untouched);  // a user vector nobody serves: returns unchanged
+    EXPECT_EQ(untouched.ax, 0x1234);
 }
 
 TEST(FarCallTest, OnlyEntriesHandedOutAreCalled) {
