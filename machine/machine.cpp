@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "machine/dos/dos.h"
 #include "machine/memory.h"
 #include "machine/xms/xms_driver.h"
 
@@ -15,6 +16,7 @@ Machine::Machine(const Settings& machine_settings)
     : settings(machine_settings), memory(std::make_unique<Memory>(machine_settings.heap_bytes)) {
     // Each device maps itself onto the bus as it is built.
     if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
+    dos = std::make_unique<dos::Dos>(*this, settings.drives);
 }
 
 Machine::~Machine() = default;

@@ -15,6 +15,7 @@ namespace machine {
 
 class Memory;
 namespace xms { class XmsDriver; }
+namespace dos { class Dos; }
 
 class Machine {
 public:
@@ -37,6 +38,7 @@ public:
     std::unique_ptr<Memory> memory;
     // The devices, one member each, in the order they are built (machine.cpp):
     std::unique_ptr<xms::XmsDriver> xms;  // none when settings.xms_kb is 0
+    std::unique_ptr<dos::Dos> dos;        // files and folders over the host's, through settings.drives
 };
 
 // The machine platform calls reach; fails an assertion when none is bound.
