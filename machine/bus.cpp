@@ -64,4 +64,15 @@ const Bus::MemoryRange* Bus::MemoryAt(uint32_t linear) const {
     return nullptr;
 }
 
+void Bus::WatchReads(uint32_t first, uint32_t last, std::function<void()> before_read) {
+    assert(first <= last);
+    read_watches_.push_back({first, last, std::move(before_read)});
+}
+
+void Bus::BeforeRead(uint32_t first, std::size_t length) {
+    for (const ReadWatch& watch : read_watches_) {
+        if (length > 0 && first <= watch.last && first + length - 1 >= watch.first) watch.before_read();
+    }
+}
+
 }  // namespace machine

@@ -62,6 +62,12 @@ public:
     void MapMemory(uint32_t first, uint32_t last, MemoryDevice device);
     const MemoryRange* MemoryAt(uint32_t linear) const;  // nullptr: open bus
 
+    // Runs `before_read` whenever the program reads conventional memory in [first, last],
+    // so that a device can bring values the real BIOS keeps current from its interrupts
+    // (the tick count) up to date first.
+    void WatchReads(uint32_t first, uint32_t last, std::function<void()> before_read);
+    void BeforeRead(uint32_t first, std::size_t length);
+
 private:
 
     std::array<Service, 256> services_;
@@ -70,6 +76,12 @@ private:
     std::vector<PortDevice> port_devices_;
     std::vector<uint16_t> port_map_;  // port -> 1 + index into port_devices_, 0 = unconnected
     std::vector<MemoryRange> memory_ranges_;
+    struct ReadWatch {
+        uint32_t first;
+        uint32_t last;
+        std::function<void()> before_read;
+    };
+    std::vector<ReadWatch> read_watches_;
 };
 
 }  // namespace machine

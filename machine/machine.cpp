@@ -3,7 +3,10 @@
 #include <cassert>
 
 #include "machine/dos/dos.h"
+#include "machine/front/front_end.h"
+#include "machine/keyboard/keyboard.h"
 #include "machine/memory.h"
+#include "machine/timer/interval_timer.h"
 #include "machine/xms/xms_driver.h"
 
 namespace machine {
@@ -15,6 +18,9 @@ Machine* current_machine = nullptr;
 Machine::Machine(const Settings& machine_settings)
     : settings(machine_settings), memory(std::make_unique<Memory>(machine_settings.heap_bytes)) {
     // Each device maps itself onto the bus as it is built.
+    front = front::MakeFrontEnd(*this);
+    keyboard = std::make_unique<keyboard::Keyboard>(*this);
+    timer = std::make_unique<timer::IntervalTimer>(*this, settings.sound);
     if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
     dos = std::make_unique<dos::Dos>(*this, settings.drives);
 }

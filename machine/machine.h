@@ -16,6 +16,9 @@ namespace machine {
 class Memory;
 namespace xms { class XmsDriver; }
 namespace dos { class Dos; }
+namespace front { class FrontEnd; }
+namespace keyboard { class Keyboard; }
+namespace timer { class IntervalTimer; }
 
 class Machine {
 public:
@@ -37,6 +40,9 @@ public:
     Bus bus;  // built first: devices map their services, ports and memory onto it
     std::unique_ptr<Memory> memory;
     // The devices, one member each, in the order they are built (machine.cpp):
+    std::unique_ptr<front::FrontEnd> front;  // first: the devices talk to it; gone last
+    std::unique_ptr<keyboard::Keyboard> keyboard;
+    std::unique_ptr<timer::IntervalTimer> timer;
     std::unique_ptr<xms::XmsDriver> xms;  // none when settings.xms_kb is 0
     std::unique_ptr<dos::Dos> dos;        // files and folders over the host's, through settings.drives
 };

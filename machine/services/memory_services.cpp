@@ -84,6 +84,7 @@ void CopyToMemory(FarAddress destination, const void* source, std::size_t length
 
 void CopyFromMemory(void* destination, FarAddress source, std::size_t length) {
     machine::Memory& memory = *machine::CurrentMachine().memory;
+    machine::CurrentMachine().bus.BeforeRead(source.Linear(), length);
     auto* bytes = static_cast<uint8_t*>(destination);
     ForEachRun(source.Linear(), length,
                [&](uint32_t at, std::size_t offset, std::size_t count,

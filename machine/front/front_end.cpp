@@ -1,0 +1,21 @@
+#include "machine/front/front_end.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "machine/front/headless_front_end.h"
+#include "machine/front/key_script.h"
+#include "machine/machine.h"
+
+namespace machine::front {
+
+std::unique_ptr<FrontEnd> MakeFrontEnd(Machine& machine) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    // The boot code refuses a bad script before it builds the machine.
+    if (!ParseKeyScript(machine.settings.keys, steps, error)) throw std::invalid_argument("VIZMOR_KEYS: " + error);
+    return std::make_unique<HeadlessFrontEnd>(machine, std::move(steps));
+}
+
+}  // namespace machine::front
