@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "machine/cpu/processor.h"
 #include "machine/dos/dos.h"
 #include "machine/front/front_end.h"
 #include "machine/keyboard/keyboard.h"
@@ -21,6 +22,7 @@ Machine::Machine(const Settings& machine_settings)
     front = front::MakeFrontEnd(*this);
     keyboard = std::make_unique<keyboard::Keyboard>(*this);
     timer = std::make_unique<timer::IntervalTimer>(*this, settings.sound);
+    cpu = std::make_unique<cpu::Processor>(settings.cpu_family);
     if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
     dos = std::make_unique<dos::Dos>(*this, settings.drives);
 }

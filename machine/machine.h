@@ -19,6 +19,7 @@ namespace dos { class Dos; }
 namespace front { class FrontEnd; }
 namespace keyboard { class Keyboard; }
 namespace timer { class IntervalTimer; }
+namespace cpu { class Processor; }
 
 class Machine {
 public:
@@ -43,6 +44,7 @@ public:
     std::unique_ptr<front::FrontEnd> front;  // first: the devices talk to it; gone last
     std::unique_ptr<keyboard::Keyboard> keyboard;
     std::unique_ptr<timer::IntervalTimer> timer;
+    std::unique_ptr<cpu::Processor> cpu;
     std::unique_ptr<xms::XmsDriver> xms;  // none when settings.xms_kb is 0
     std::unique_ptr<dos::Dos> dos;        // files and folders over the host's, through settings.drives
 };

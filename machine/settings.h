@@ -24,6 +24,9 @@ struct Settings {
     bool sound = true;                     // VIZMOR_SOUND=off silences tones
     uint32_t heap_bytes = 400 * 1024;      // free heap the machine reports to the program
     uint16_t columns = 80;                 // text columns headless (the terminal's own elsewhere)
+    // The processor generation: 1 8086, 2 80286, 3 80386, 4 80486 without the identification
+    // instruction, 5 and up the family its identification instruction reports.
+    uint8_t cpu_family = 6;
 };
 
 // Reads the VIZMOR_ variables from an environment ("NAME=value" strings, ended by nullptr).

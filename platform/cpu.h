@@ -5,6 +5,8 @@
 
 namespace platform {
 
+// PUSHF: the 16-bit flags register as it is.
+uint16_t ReadFlags16();
 // PUSHF/POPF: load the 16-bit flags register with `value` and read back what sticks.
 uint16_t LoadFlags16(uint16_t value);
 // PUSHFD/POPFD on the 32-bit flags (with SP aligned); 386 and later only.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "machine/machine.h"
+#include "machine/program_end.h"
+#include "platform/dos.h"
 #include "platform/memory.h"
 #include "tests/support/test_machine.h"
 
@@ -32,6 +34,26 @@ TEST(ScratchFolderTest, HoldsFilesUntilItGoes) {
         EXPECT_EQ(folder.Read("SUB/A.PCX"), std::string("\x0A\x05\x01", 3));
     }
     EXPECT_FALSE(std::filesystem::exists(where));
+}
+
+TEST(ProgramServicesTest, ArgumentsEnvironmentOutputAndTheExitReachTheMachine) {
+    TestMachine pc;
+    pc->arguments = {"/auto", "CAT.PCX"};
+    pc->environment = {"PATH=C:\\DOS", "viztmp=c:\\tmp"};
+    EXPECT_EQ(platform::ProgramArguments(), pc->arguments);
+    EXPECT_EQ(platform::EnvironmentStrings(), pc->environment);
+
+    platform::WriteStandardOutput("You need at least 480 Kb free RAM to run VIZMOR");
+    platform::WriteStandardOutput("\r\n");
+    EXPECT_EQ(pc->standard_output, "You need at least 480 Kb free RAM to run VIZMOR\r\n");
+
+    try {
+        platform::Terminate(1);
+        FAIL() << "Terminate returned";
+    } catch (const machine::ProgramEnd& end) {
+        EXPECT_EQ(end.exit_code, 1);
+        EXPECT_TRUE(end.message.empty());
+    }
 }
 
 }  // namespace
