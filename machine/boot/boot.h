@@ -1,0 +1,20 @@
+#pragma once
+// Starting the emulated PC and handing over to a program: the settings come from the
+// environment (a bad value is refused with one line naming the variable and exit code 2,
+// before the screen is touched), the machine is built and bound, the program's entry point
+// runs, and however it ends the screen and the terminal are given back, what the program
+// wrote to standard output is printed and its exit code returned.
+
+#include <iosfwd>
+
+namespace machine::boot {
+
+using ProgramEntry = int (*)();
+
+inline constexpr int kBadSettingExitCode = 2;
+
+// `environment` ends with nullptr, as main's third argument. Messages go to `errors`.
+int Boot(int argc, const char* const* argv, const char* const* environment, ProgramEntry entry,
+         std::ostream& output, std::ostream& errors);
+
+}  // namespace machine::boot
