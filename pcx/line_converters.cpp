@@ -1,0 +1,125 @@
+#include "pcx/line_converters.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pcx/codec_buffers.h"
+#include "pcx/ega_colour.h"
+#include "pcx/pcx_header.h"
+#include "pcx/pixel_planes.h"
+
+namespace {
+
+uint32_t PlaneBytesFor(uint32_t pixels) { return (pixels + 7) / 8; }
+
+template <typename Buffer>
+void CopyBack(const Buffer& scratch, uint32_t count) {
+    std::copy_n(scratch.begin(), count, DecodedLine.begin());
+}
+
+// Pixel x of the three RGB planes of the decoded line.
+struct RgbPlanes {
+    uint32_t plane_bytes;
+    uint8_t Red(uint32_t x) const { return DecodedLine[x]; }
+    uint8_t Green(uint32_t x) const { return DecodedLine[plane_bytes + x]; }
+    uint8_t Blue(uint32_t x) const { return DecodedLine[2 * plane_bytes + x]; }
+};
+
+void StoreWord(uint32_t x, uint32_t word) {
+    WorkLine[2 * x] = static_cast<uint8_t>(word);
+    WorkLine[2 * x + 1] = static_cast<uint8_t>(word >> 8);
+}
+
+}  // namespace
+
+void PlanesToBytes(uint16_t plane_bytes) {
+    SpreadPlanes(DecodedLine.data(), plane_bytes, WorkLine.data());
+    CopyBack(WorkLine, 8u * plane_bytes);
+}
+
+void MonoToBytes(uint16_t pixels) {
+    const uint32_t bytes = PlaneBytesFor(pixels);
+    for (uint32_t i = 0; i < bytes; ++i) {
+        for (uint32_t bit = 0; bit < 8; ++bit) WorkLine[8 * i + bit] = (DecodedLine[i] >> (7 - bit)) & 1;
+    }
+    CopyBack(WorkLine, pixels);
+}
+
+void MonoToPlanes(uint16_t pixels) {
+    std::fill_n(WorkLine.begin(), pixels, 0);
+    const uint32_t bytes = PlaneBytesFor(pixels);
+    for (uint32_t plane = 0; plane < 4; ++plane) {
+        std::copy_n(DecodedLine.begin(), bytes, WorkLine.begin() + plane * bytes);
+    }
+    CopyBack(WorkLine, std::max<uint32_t>(pixels, 4 * bytes));
+}
+
+void IndicesToEgaPlanes(uint16_t pixels) {
+    // The padding pixels of the last byte become register 0.
+    if (pixels % 8 != 0) std::fill_n(DecodedLine.begin() + pixels, 8, 0);
+    for (uint32_t x = 0; x < pixels; ++x) DecodedLine[x] = NearestEga[DecodedLine[x]];
+    GatherPlanes(DecodedLine.data(), PlaneBytesFor(pixels), WorkLine.data());
+    CopyBack(WorkLine, (uint32_t{pixels} + 7) / 2);
+}
+
+void RgbTo332(uint16_t plane_bytes) {
+    const RgbPlanes rgb{plane_bytes};
+    for (uint32_t x = 0; x < plane_bytes; ++x) {
+        WorkLine[x] = static_cast<uint8_t>((rgb.Red(x) & 224) | ((rgb.Green(x) & 224) >> 3) |
+                                           ((rgb.Blue(x) & 192) >> 6));
+    }
+    CopyBack(WorkLine, plane_bytes);
+}
+
+void RgbTo555(uint16_t pixels, uint16_t plane_bytes) {
+    const RgbPlanes rgb{plane_bytes};
+    for (uint32_t x = 0; x < pixels; ++x) {
+        StoreWord(x, ((uint32_t{rgb.Red(x)} << 7) & 31744) | ((uint32_t{rgb.Green(x)} << 2) & 992) |
+                         (rgb.Blue(x) >> 3));
+    }
+    CopyBack(WorkLine, 3u * pixels);
+}
+
+void RgbTo565(uint16_t pixels, uint16_t plane_bytes) {
+    const RgbPlanes rgb{plane_bytes};
+    for (uint32_t x = 0; x < pixels; ++x) {
+        StoreWord(x, ((uint32_t{rgb.Red(x)} & 248) << 8) | ((uint32_t{rgb.Green(x)} << 3) & 2016) |
+                         (rgb.Blue(x) >> 3));
+    }
+    CopyBack(WorkLine, 3u * pixels);
+}
+
+void RgbToTriples(uint16_t pixels, uint16_t plane_bytes) {
+    const RgbPlanes rgb{plane_bytes};
+    for (uint32_t x = 0; x < pixels; ++x) {
+        AuxLine[3 * x] = rgb.Red(x);
+        AuxLine[3 * x + 1] = rgb.Green(x);
+        AuxLine[3 * x + 2] = rgb.Blue(x);
+    }
+    CopyBack(AuxLine, 3u * pixels);
+}
+
+void RgbToBgrTriples(uint16_t pixels, uint16_t plane_bytes) {
+    const RgbPlanes rgb{plane_bytes};
+    for (uint32_t x = 0; x < pixels; ++x) {
+        WorkLine[3 * x] = rgb.Blue(x);
+        WorkLine[3 * x + 1] = rgb.Green(x);
+        WorkLine[3 * x + 2] = rgb.Red(x);
+    }
+    CopyBack(WorkLine, 3u * pixels);
+}
+
+void IndicesToTriples(uint16_t pixels) {
+    for (uint32_t x = 0; x < pixels; ++x) {
+        std::copy_n(Palette.begin() + 3 * DecodedLine[x], 3, AuxLine.begin() + 3 * x);
+    }
+    CopyBack(AuxLine, 3u * pixels);
+}
+
+void BytesToPlanes(uint16_t pixels) {
+    for (uint32_t x = 0; x < pixels; ++x) WorkLine[x] &= 15;
+    const uint32_t bytes = PlaneBytesFor(pixels);
+    std::fill_n(DecodedLine.begin(), bytes, 0);
+    GatherPlanes(WorkLine.data(), bytes, DecodedLine.data());
+    std::copy_n(DecodedLine.begin(), pixels, WorkLine.begin());
+}

@@ -1,0 +1,80 @@
+#include "pcx/line_decoder.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "pcx/codec_buffers.h"
+
+namespace {
+
+// The most bytes one call may consume: ending one byte short of a whole half keeps the
+// caller's test (pos went down) true whenever the call moved into the other half.
+constexpr uint32_t kMaxConsumed = RingHalfSize - 1;
+
+RingHalves CodecRing() { return {{RingBuffer[0].bytes, RingBuffer[1].bytes}}; }
+
+void DecodeIntoLine(uint8_t which, uint16_t& pos, uint32_t needed) {
+    DecodeRuns(CodecRing(), which, pos, needed, DecodedLine.data(), DecodedLine.size());
+}
+
+// Keeps the top `width mod 8` bits of the byte at `index` (all of them when the width is a
+// multiple of 8).
+void MaskLastByte(uint32_t index, uint16_t width) {
+    const unsigned used_bits = width % 8;
+    if (used_bits != 0) DecodedLine[index] &= static_cast<uint8_t>(0xFF00u >> used_bits);
+}
+
+}  // namespace
+
+void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, uint8_t* out,
+                uint32_t capacity) {
+    needed = std::min(needed, capacity);
+    const uint8_t* source = ring.half[which];
+    uint32_t index = pos;
+    uint32_t consumed = 0;
+    uint32_t stored = 0;
+    auto next_byte = [&]() {
+        const uint8_t byte = source[index];
+        ++consumed;
+        if (++index == RingHalfSize) {
+            index = 0;
+            which ^= 1;
+            source = ring.half[which];
+        }
+        return byte;
+    };
+    while (stored < needed && consumed < kMaxConsumed) {
+        const uint8_t byte = next_byte();
+        if (byte < 0xC0) {
+            out[stored++] = byte;
+            continue;
+        }
+        if (consumed == kMaxConsumed) break;
+        const uint8_t value = next_byte();
+        const uint32_t count = std::min<uint32_t>(byte & 0x3F, capacity - stored);
+        std::memset(out + stored, value, count);
+        stored += count;
+    }
+    if (stored < needed) std::memset(out + stored, 0, needed - stored);
+    pos = static_cast<uint16_t>(index);
+}
+
+void DecodeMonoLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line, uint16_t width) {
+    DecodeIntoLine(which, pos, bytes_per_line);
+    const uint32_t last_pixel_byte = (uint32_t{width} + 7) / 8;
+    if (width != 0 && last_pixel_byte <= bytes_per_line) MaskLastByte(last_pixel_byte - 1, width);
+}
+
+void DecodePlanarLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line, uint16_t width) {
+    DecodeIntoLine(which, pos, 4u * bytes_per_line);
+    if (bytes_per_line == 0 || 4u * bytes_per_line > DecodedLine.size()) return;
+    for (uint32_t plane = 1; plane <= 4; ++plane) MaskLastByte(plane * bytes_per_line - 1, width);
+}
+
+void DecodeIndexedLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line) {
+    DecodeIntoLine(which, pos, bytes_per_line);
+}
+
+void DecodeRgbLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line) {
+    DecodeIntoLine(which, pos, 3u * bytes_per_line);
+}

@@ -1,0 +1,142 @@
+// Run-length decoding of scan lines out of the two-half ring.
+
+#include "pcx/line_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "pcx/codec_buffers.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Two ring halves; half 0 starts with `first`, half 1 with `second`, the rest 0xEE (a byte
+// no test expects).
+struct Ring {
+    Ring(const Bytes& first, const Bytes& second = {}) : half{Bytes(RingHalfSize, 0xEE), Bytes(RingHalfSize, 0xEE)} {
+        std::copy(first.begin(), first.end(), half[0].begin());
+        std::copy(second.begin(), second.end(), half[1].begin());
+    }
+    RingHalves View() const { return {{half[0].data(), half[1].data()}}; }
+    Bytes half[2];
+};
+
+struct RunCase {
+    const char* what;
+    Bytes encoded;
+    uint32_t needed;
+    Bytes line;        // the bytes stored, overshoot included
+    uint16_t end_pos;  // the next unread byte
+};
+
+TEST(DecodeRunsTest, StoresDataBytesAndRunsAndStopsOnceTheLineIsFull) {
+    const RunCase cases[] = {
+        {"data bytes below 192", {1, 2, 191}, 3, {1, 2, 191}, 3},
+        {"a run", {0xC3, 7, 9}, 4, {7, 7, 7, 9}, 3},
+        {"a count stores 192 or more", {0xC1, 0xC0, 0xC2, 0xFF}, 3, {0xC0, 0xFF, 0xFF}, 4},
+        {"a run crossing the end of the line is completed", {0xFF, 5, 6}, 10, Bytes(63, 5), 2},
+        {"a count of 0 consumes its value and stores nothing", {0xC0, 9, 4, 0xC0, 9, 5}, 2, {4, 5}, 6},
+        {"the next line starts after the run", {1, 0xC4, 2}, 3, {1, 2, 2, 2, 2}, 3},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ring ring(c.encoded);
+        Bytes out(200, 0xAA);
+        uint16_t pos = 0;
+        DecodeRuns(ring.View(), 0, pos, c.needed, out.data(), out.size());
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + c.line.size()), c.line);
+        EXPECT_EQ(out[c.line.size()], 0xAA) << "stored past the line and its run";
+        EXPECT_EQ(pos, c.end_pos);
+    }
+}
+
+TEST(DecodeRunsTest, GoesOnInTheOtherHalfAfterTheLastIndex) {
+    // A run whose count byte is the last of half 0 and whose value is the first of half 1.
+    Ring ring({});
+    ring.half[0][RingHalfSize - 2] = 3;
+    ring.half[0][RingHalfSize - 1] = 0xC4;
+    ring.half[1][0] = 8;
+    ring.half[1][1] = 9;
+    Bytes out(16, 0);
+    uint16_t pos = RingHalfSize - 2;
+    DecodeRuns(ring.View(), 0, pos, 6, out.data(), out.size());
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + 6), (Bytes{3, 8, 8, 8, 8, 9}));
+    EXPECT_EQ(pos, 2);  // down from where it started: the caller sees the switch
+
+    // And from half 1 back into half 0.
+    ring.half[1][RingHalfSize - 1] = 4;
+    ring.half[0][0] = 5;
+    pos = RingHalfSize - 1;
+    DecodeRuns(ring.View(), 1, pos, 2, out.data(), out.size());
+    EXPECT_EQ(out[0], 4);
+    EXPECT_EQ(out[1], 5);
+    EXPECT_EQ(pos, 1);
+}
+
+TEST(DecodeRunsTest, NeverStoresBeyondTheCapacity) {
+    const Ring ring({0xFF, 1, 0xFF, 2});
+    Bytes out(100, 0xAA);
+    uint16_t pos = 0;
+    DecodeRuns(ring.View(), 0, pos, 70, out.data(), 70);
+    EXPECT_EQ(out[62], 1);
+    EXPECT_EQ(out[63], 2);
+    EXPECT_EQ(out[69], 2);
+    EXPECT_EQ(out[70], 0xAA);
+    EXPECT_EQ(pos, 4);
+}
+
+TEST(DecodeRunsTest, ALineOfEmptyRunsEndsWithinOneHalfAndIsCompletedWithZeros) {
+    // Nothing but counts of 0: the line can never fill, and decoding must not wrap through
+    // both halves into bytes of an earlier block.
+    Ring ring({});
+    for (auto& half : ring.half) std::fill(half.begin(), half.end(), 0xC0);
+    Bytes out(10, 0xAA);
+    uint16_t pos = 7;
+    DecodeRuns(ring.View(), 0, pos, 10, out.data(), out.size());
+    EXPECT_EQ(out, Bytes(10, 0));
+    EXPECT_LT(pos, 7);  // moved into half 1 once, and no further
+}
+
+class NamedDecoderTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(AllocateCodecBuffers()); }
+    void Load(const Bytes& encoded) { std::copy(encoded.begin(), encoded.end(), RingBuffer[0].bytes); }
+    test_support::TestMachine pc;
+};
+
+TEST_F(NamedDecoderTest, EachKindStoresItsPlanesAndTheBitPlanesLoseTheBitsPastTheWidth) {
+    // 100 pixels wide, 13 bytes per plane: the last byte of each plane keeps its top 4 bits.
+    Bytes planar;
+    for (int plane = 0; plane < 4; ++plane) planar.insert(planar.end(), {0xCD, 0xFF});
+    Load(planar);
+    uint16_t pos = 0;
+    DecodePlanarLine(0, pos, 13, 100);
+    for (int plane = 0; plane < 4; ++plane) {
+        EXPECT_EQ(DecodedLine[plane * 13 + 11], 0xFF);
+        EXPECT_EQ(DecodedLine[plane * 13 + 12], 0xF0);
+    }
+    EXPECT_EQ(pos, 8);
+
+    // Black and white, 10 pixels in 2 bytes: the 6 bits after pixel 9 are cleared.
+    Load({0xC2, 0xFF});
+    pos = 0;
+    DecodeMonoLine(0, pos, 2, 10);
+    EXPECT_EQ(DecodedLine[0], 0xFF);
+    EXPECT_EQ(DecodedLine[1], 0xC0);
+
+    Load({0xC5, 3});
+    pos = 0;
+    DecodeIndexedLine(0, pos, 5);
+    EXPECT_EQ(Bytes(DecodedLine.begin(), DecodedLine.begin() + 5), Bytes(5, 3));
+
+    Load({0xC2, 1, 0xC2, 2, 0xC2, 3});
+    pos = 0;
+    DecodeRgbLine(0, pos, 2);
+    EXPECT_EQ(Bytes(DecodedLine.begin(), DecodedLine.begin() + 6), (Bytes{1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(pos, 6);
+}
+
+}  // namespace
