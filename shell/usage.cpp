@@ -1,0 +1,39 @@
+#include "shell/usage.h"
+
+#include <string>
+
+#include "platform/dos.h"
+
+namespace {
+
+constexpr const char* kVersionText = "VIZMOR 1.30\r\n";
+
+constexpr const char* kUsageText =
+    " USAGE: VIZMOR [/CHIPSET:number] [/AUTO] [/SKIPVESA] [/MONO] [files]\r\n"
+    "               [/PCXONLY]\r\n"
+    "\r\n"
+    "Settings of the emulated PC, from the environment:\r\n"
+    "  VIZMOR_DISPLAY    terminal, window or headless (terminal)\r\n"
+    "  VIZMOR_GRAPHICS   terminal graphics: auto, sixel, kitty, symbols (auto)\r\n"
+    "  VIZMOR_ADAPTER    vesa, vga, ega, mono, or a chipset family (vesa)\r\n"
+    "  VIZMOR_VRAM_KB    video memory of the adapter (the adapter's own)\r\n"
+    "  VIZMOR_XMS_KB     extended memory; 0 = no XMS driver (65535)\r\n"
+    "  VIZMOR_DRIVES     drive letters to host folders, e.g. C=/;D=/media/cdrom (C=/)\r\n"
+    "  VIZMOR_SOUND      off silences the speaker (on)\r\n"
+    "  VIZMOR_KEYS       the headless key script\r\n";
+
+}  // namespace
+
+bool AnswerHelpOrVersion() {
+    for (const std::string& argument : platform::ProgramArguments()) {
+        if (argument == "--help") {
+            platform::WriteStandardOutput(kUsageText);
+            return true;
+        }
+        if (argument == "--version") {
+            platform::WriteStandardOutput(kVersionText);
+            return true;
+        }
+    }
+    return false;
+}
