@@ -16,7 +16,7 @@ constexpr uint8_t kScanF1 = 59;
 TEST_F(KeyboardTest, RawKeysGiveZeroThenTheScanCodeAndThreeForCtrlBreak) {
     PressCharacter('a');
     PressExtended(kScanF1);
-    PressExtended(0);  // Ctrl-Break leaves 0000h
+    pc_->keyboard->PressCtrlBreak();  // leaves 0000h in the buffer
     EXPECT_EQ(ReadRawKey(), 'a');
     EXPECT_EQ(ReadRawKey(), 0);
     EXPECT_TRUE(KeyWaiting());  // the pending scan code counts as a key

@@ -5,21 +5,17 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "machine/keyboard/keyboard.h"
 #include "machine/machine.h"
 #include "platform/memory.h"
 #include "textui/raw_keyboard.h"
 #include "textui/screen.h"
 
-// Until the machine's own adapter and keyboard answer here, a text-mode stand-in: the text
-// buffer at B800h, the BIOS data area of an 80-column screen, the cursor services of
-// interrupt 10h, and interrupt 16h reading from a queue.
+// Until the machine's own adapter answers here, a text-mode stand-in: the text buffer at
+// B800h, the BIOS data area of an 80-column screen and the cursor services of interrupt 10h.
 struct TextScreenTest::Devices {
     std::vector<uint8_t> text_buffer = std::vector<uint8_t>(0x8000, 0);
     uint8_t cursor_start = 6, cursor_end = 7;
-    struct Key {
-        uint8_t character, scan, shift_flags;
-    };
-    std::deque<Key> keys;
     std::vector<std::vector<uint8_t>> screens_at_reads;
 };
 
@@ -93,32 +89,30 @@ TextScreenTest::TextScreenTest(int rows) : devices_(std::make_shared<Devices>())
                 break;
         }
     });
-    bus.SetService(0x16, [devices](platform::Registers& r) {
-        if (r.ah() == 0x01) {
-            r.zero = devices->keys.empty();
-            if (!devices->keys.empty()) r.ax = uint16_t(devices->keys.front().scan << 8 | devices->keys.front().character);
-        } else if (r.ah() == 0x00) {
-            if (devices->keys.empty()) throw std::runtime_error("the test ran out of keys");
-            devices->screens_at_reads.push_back(devices->text_buffer);
-            const Devices::Key key = devices->keys.front();
-            devices->keys.pop_front();
-            SetBios(0x17, key.shift_flags);
-            r.ax = uint16_t(key.scan << 8 | key.character);
-        }
+    // The machine's keyboard answers; the screen is noted each time the program reads a key.
+    bus.SetService(0x16, [devices, this](platform::Registers& r) {
+        if (r.ah() == 0x00) devices->screens_at_reads.push_back(devices->text_buffer);
+        pc_->keyboard->Service(r);
     });
     ResetScreenState();
     ClearPendingScanCode();
 }
 
+void TextScreenTest::Press(const machine::keyboard::BiosKey& key) {
+    ASSERT_TRUE(pc_->keyboard->Press(key)) << "the keyboard buffer is full";
+}
+
 void TextScreenTest::PressCharacter(uint8_t character, uint8_t shift_flags) {
-    devices_->keys.push_back({character, 0x1E, shift_flags});
+    machine::keyboard::BiosKey key = machine::keyboard::KeyForCharacter(character);
+    key.shift_flags |= shift_flags;
+    Press(key);
 }
 
 void TextScreenTest::PressText(const std::string& text) {
     for (const char character : text) PressCharacter(static_cast<uint8_t>(character));
 }
 
-void TextScreenTest::PressExtended(uint8_t scan_code) { devices_->keys.push_back({0, scan_code, 0}); }
+void TextScreenTest::PressExtended(uint8_t scan_code) { Press({0, scan_code, 0, false}); }
 
 void TextScreenTest::PressKeys(const std::string& script) {
     static const std::map<std::string, uint8_t> kExtended = {
@@ -137,7 +131,7 @@ void TextScreenTest::PressKeys(const std::string& script) {
     }
 }
 
-bool TextScreenTest::KeysLeft() const { return !devices_->keys.empty(); }
+bool TextScreenTest::KeysLeft() const { return !pc_->keyboard->Empty(); }
 
 std::vector<std::string> TextScreenTest::Text(int left, int top, int right, int bottom) const {
     std::vector<std::string> rows;

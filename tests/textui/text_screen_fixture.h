@@ -4,13 +4,13 @@
 // attributes for comparison with literal screens.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "machine/keyboard/bios_key.h"
 #include "tests/support/test_machine.h"
 
 class TextScreenTest : public ::testing::Test {
@@ -18,6 +18,7 @@ protected:
     explicit TextScreenTest(int rows = 25);
 
     // Keys for the keyboard BIOS: a character, or an extended key by its scan code.
+    void Press(const machine::keyboard::BiosKey& key);
     void PressCharacter(uint8_t character, uint8_t shift_flags = 0);
     void PressText(const std::string& text);
     void PressExtended(uint8_t scan_code);
