@@ -20,6 +20,7 @@
 #include "textui/text_mode.h"
 #include "textui/video_bios_text.h"
 #include "textui/window_table.h"
+#include "xms/xms.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ void InitialiseModules() {
     InitScreen();
     SaveBreakVector();
     Adapter = ClassifyAdapterFromBios();
+    XmsInit();
     InitCodecTables();
 }
 
