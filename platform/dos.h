@@ -84,6 +84,7 @@ uint8_t CurrentDrive();
 uint8_t SelectDrive(uint8_t drive);
 // The current directory of a drive (0 = default, 1 = A), without drive and leading "\".
 DosError GetCurrentDirectory(uint8_t drive, std::string& path);
+// A path that names a drive ("A:\") also makes that drive current when the change succeeds.
 DosError ChangeDirectory(const std::string& path);
 DosError DiskFreeBytes(uint8_t drive, uint64_t& free_bytes);  // 0 = default, 1 = A
 
