@@ -58,8 +58,10 @@ void Bus::MapMemory(uint32_t first, uint32_t last, MemoryDevice device) {
 }
 
 const Bus::MemoryRange* Bus::MemoryAt(uint32_t linear) const {
-    for (const MemoryRange& range : memory_ranges_) {
-        if (linear >= range.first && linear <= range.last) return &range;
+    // The latest mapping wins where ranges overlap, as with ports, so that a test can put a
+    // device of its own over the adapter's memory.
+    for (auto range = memory_ranges_.rbegin(); range != memory_ranges_.rend(); ++range) {
+        if (linear >= range->first && linear <= range->last) return &*range;
     }
     return nullptr;
 }

@@ -8,6 +8,7 @@
 #include "machine/keyboard/keyboard.h"
 #include "machine/memory.h"
 #include "machine/timer/interval_timer.h"
+#include "machine/vga/adapter.h"
 #include "machine/xms/xms_driver.h"
 
 namespace machine {
@@ -25,6 +26,7 @@ Machine::Machine(const Settings& machine_settings)
     cpu = std::make_unique<cpu::Processor>(settings.cpu_family);
     if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
     dos = std::make_unique<dos::Dos>(*this, settings.drives);
+    vga = std::make_unique<vga::Adapter>(*this, settings.adapter, settings.vram_kb.value_or(0));
 }
 
 Machine::~Machine() = default;

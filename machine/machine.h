@@ -20,6 +20,7 @@ namespace front { class FrontEnd; }
 namespace keyboard { class Keyboard; }
 namespace timer { class IntervalTimer; }
 namespace cpu { class Processor; }
+namespace vga { class Adapter; }
 
 class Machine {
 public:
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<cpu::Processor> cpu;
     std::unique_ptr<xms::XmsDriver> xms;  // none when settings.xms_kb is 0
     std::unique_ptr<dos::Dos> dos;        // files and folders over the host's, through settings.drives
+    std::unique_ptr<vga::Adapter> vga;
 };
 
 // The machine platform calls reach; fails an assertion when none is bound.

@@ -18,6 +18,8 @@ class Machine;
 
 namespace machine::vga {
 
+struct State;
+
 struct TextCell {
     uint8_t character = ' ';
     uint8_t attribute = 7;
@@ -45,8 +47,15 @@ struct Frame {
     std::vector<uint8_t> rgb;
 };
 
+// The personality names an adapter can be built with (VIZMOR_ADAPTER).
+bool IsKnownPersonality(const std::string& name);
+// "vesa, vga, ega, mono": for messages that list the choices.
+std::string KnownPersonalities();
+
 class Adapter {
 public:
+    // Maps the adapter onto the machine's bus and sets the start-up text mode. An unknown
+    // personality throws std::invalid_argument; vram_kb_or_zero 0 takes the personality's own.
     Adapter(Machine& machine, const std::string& personality, uint32_t vram_kb_or_zero);
     ~Adapter();
 
@@ -68,7 +77,6 @@ public:
     uint64_t Generation() const;
 
 private:
-    struct State;
     std::unique_ptr<State> state_;
 };
 

@@ -1,0 +1,27 @@
+#include "machine/vga/private/personality.h"
+
+#include <array>
+
+namespace machine::vga {
+
+namespace {
+
+// name, BIOS, family, video memory KB, monochrome, VESA version, granularity KB, 24-bit storage,
+// HiColor DAC
+constexpr std::array kPersonalities = {
+    Personality{"vesa", BiosKind::kVga, Family::kVesa, 8192, false, 0x0200, 64, 24, false},
+    Personality{"vga", BiosKind::kVga, Family::kPlain, 256, false, 0, 64, 24, false},
+    Personality{"ega", BiosKind::kEga, Family::kPlain, 256, false, 0, 64, 24, false},
+    Personality{"mono", BiosKind::kVga, Family::kPlain, 256, true, 0, 64, 24, false},
+};
+
+}  // namespace
+
+const Personality* FindPersonality(const std::string& name) {
+    for (const Personality& personality : kPersonalities) {
+        if (name == personality.name) return &personality;
+    }
+    return nullptr;
+}
+
+}  // namespace machine::vga
