@@ -70,9 +70,9 @@ uint8_t* GuestBytes(State& state, uint16_t segment, uint16_t offset, uint32_t le
 void InitialiseBios(State& state) {
     // VGA flags: bit 0 VGA active, bit 2 monochrome monitor, bits 7/4 the text scan lines
     // (00 350, 01 400), bit 6 display switching. A monochrome monitor shows mode 7 in 350
-    // lines; an EGA (which has no such byte) always shows colour text in 350.
+    // lines; an EGA or a monochrome display adapter has no such byte.
     uint8_t flags = state.personality.monochrome ? 0x45 : 0x51;
-    if (state.IsEga()) flags = 0x00;
+    if (state.IsEga() || state.IsMda()) flags = 0x00;
     SetBiosByte(state, bda::kVgaFlags, flags);
     SetBiosByte(state, bda::kEgaSwitches, state.personality.monochrome ? 0x0B : 0x09);
     SetBiosByte(state, bda::kDisplayCode, 0x0B);
@@ -82,6 +82,8 @@ void InitialiseBios(State& state) {
 void VideoBiosService(State& state, platform::Registers& registers) {
     state.Touch();
     const uint16_t function = registers.ax;
+    // The monochrome display adapter's BIOS has the original services only.
+    if (state.IsMda() && registers.ah() > 0x0F) return;
     switch (registers.ah()) {
         case 0x00: SetBiosMode(state, registers.al() & 0x7F, !(registers.al() & 0x80)); break;
         case 0x01: SetCursorShape(state, registers.ch(), registers.cl()); break;

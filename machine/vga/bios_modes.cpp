@@ -41,7 +41,7 @@ uint16_t PageSize(int bytes) { return static_cast<uint16_t>(std::min(0xFFFF, (by
 
 // Scan lines of a text mode from the selection of AH=12h BL=30h (VGA flags bits 7 and 4).
 int TextScanLines(const State& state, uint8_t mode) {
-    if (state.IsEga()) return 350;
+    if (state.IsEga() || state.IsMda()) return 350;
     const uint8_t flags = BiosByte(state, bda::kVgaFlags);
     if (flags & 0x80) return mode == 7 ? 350 : 200;  // a monochrome mode has no 200 lines
     return (flags & 0x10) ? 400 : 350;
@@ -123,7 +123,7 @@ void ProgramTextMode(State& state, uint8_t mode, bool clear_memory) {
     state.vesa_mode = 0;
     if (clear_memory) {
         // Blanks in light grey on black over the 32 KB text window.
-        for (uint32_t address = 0; address < 0x8000; address += 2) {
+        for (uint32_t address = 0; address < 0x8000 && address * 4 + 1 < state.vram.size(); address += 2) {
             state.vram[address * 4] = ' ';
             state.vram[address * 4 + 1] = 0x07;
         }
@@ -237,6 +237,7 @@ void ProgramGraphicsMode(State& state, const GraphicsSetup& setup, bool clear_me
 }
 
 bool SetBiosMode(State& state, uint8_t mode, bool clear_memory) {
+    if (state.IsMda() && mode != 7) return false;
     if (mode <= 3 || mode == 7) {
         ProgramTextMode(state, mode, clear_memory);
         return true;
@@ -261,7 +262,7 @@ void SetCursorShape(State& state, uint8_t start, uint8_t end) {
     const bool hidden = (start & 0x60) == 0x20;
     int first = start & 0x1F;
     int last = end & 0x1F;
-    const bool emulate = !state.IsEga() && !(BiosByte(state, bda::kEgaInfo) & 0x01) &&
+    const bool emulate = !state.IsEga() && !state.IsMda() && !(BiosByte(state, bda::kEgaInfo) & 0x01) &&
                          !(start & 0xE0) && !(end & 0xE0);
     if (emulate) {
         // Shapes given for the CGA's 8-line cell are moved to the bottom of the taller cell.

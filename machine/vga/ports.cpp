@@ -43,7 +43,7 @@ uint8_t ReadAdapterPort(State& state, uint16_t port) {
     if (IsCrtcPort(state, port, 0)) return state.crtc.index;
     if (IsCrtcPort(state, port, 1)) return ReadCrtcData3D5(state);
     if (IsStatusPort(state, port)) return ReadInputStatus3DA(state);
-    const bool has_dac = !state.IsEga();
+    const bool has_dac = !state.IsEga() && !state.IsMda();
     switch (port) {
         case 0x3C0: return ReadAttributeIndex3C0(state);
         case 0x3C1: return ReadAttributeData3C1(state);
@@ -77,7 +77,7 @@ void WriteAdapterPort(State& state, uint16_t port, uint8_t value) {
         state.feature_control = value;
         return;
     }
-    const bool has_dac = !state.IsEga();
+    const bool has_dac = !state.IsEga() && !state.IsMda();
     switch (port) {
         case 0x3C0: WriteAttribute3C0(state, value); break;
         case 0x3C2: state.misc_output = value; break;

@@ -171,7 +171,7 @@ TEST(TextModeTest, CursorPositionAndShapeFollowTheBiosCalls) {
     EXPECT_EQ(pc->vga->SnapshotText().cursor_start, 6);
 }
 
-TEST(TextModeTest, MonochromeAdapterUsesModeSevenAtSegmentB000) {
+TEST(TextModeTest, MonochromeDisplayAdapterShowsModeSevenFromSegmentB000) {
     TestMachine pc = MachineWith("mono");
     EXPECT_EQ(BiosByte(0x49), 7);
     EXPECT_EQ(BiosWord(0x63), 0x3B4);
@@ -184,6 +184,8 @@ TEST(TextModeTest, MonochromeAdapterUsesModeSevenAtSegmentB000) {
     EXPECT_EQ(screen.cells[0].attribute, 0x0F);
     EXPECT_EQ(screen.rows, 25);
     EXPECT_EQ(screen.character_height, 14);
+    Video(0x0003);  // it has no colour modes
+    EXPECT_EQ(BiosByte(0x49), 7);
 }
 
 TEST(AdapterClassificationTest, EachPersonalityAnswersTheBiosQueriesItsHardwareWould) {
@@ -198,7 +200,7 @@ TEST(AdapterClassificationTest, EachPersonalityAnswersTheBiosQueriesItsHardwareW
     const Case cases[] = {
         {"vesa", true, 0x08, true, 3, 0},
         {"vga", true, 0x08, true, 3, 0},
-        {"mono", true, 0x07, true, 3, 1},
+        {"mono", false, 0, false, 0x10, 0},  // a monochrome display adapter: no EGA BIOS
         {"ega", false, 0, false, 3, 0},
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 namespace machine::vga {
 
 enum class BiosKind : uint8_t {
+    kMda,  // monochrome display adapter: text mode 7 only, no EGA/VGA BIOS services
     kEga,  // EGA BIOS: no display combination, no scan-line select, no DAC
     kVga,  // VGA BIOS
 };

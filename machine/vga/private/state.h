@@ -100,6 +100,7 @@ struct State {
     std::vector<uint8_t> rom;
 
     bool IsEga() const { return personality.bios == BiosKind::kEga; }
+    bool IsMda() const { return personality.bios == BiosKind::kMda; }
     uint16_t CrtcBase() const { return (misc_output & 1) ? 0x3D4 : 0x3B4; }
     void Touch() { ++generation; }
 };
