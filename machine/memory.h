@@ -35,7 +35,7 @@ public:
 private:
     std::vector<uint8_t> ram_;
     uint32_t static_top_;
-    uint32_t heap_start_;
+    [[maybe_unused]] uint32_t heap_start_;  // checked by assertions only
     uint32_t heap_end_;
     uint32_t heap_top_;
 };

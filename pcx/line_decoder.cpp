@@ -33,27 +33,54 @@ void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, 
     uint32_t index = pos;
     uint32_t consumed = 0;
     uint32_t stored = 0;
-    auto next_byte = [&]() {
-        const uint8_t byte = source[index];
-        ++consumed;
-        if (++index == RingHalfSize) {
-            index = 0;
-            which ^= 1;
-            source = ring.half[which];
-        }
-        return byte;
+    auto store_run = [&](uint8_t count_byte, uint8_t value) {
+        const uint32_t count = std::min<uint32_t>(count_byte & 0x3F, capacity - stored);
+        std::memset(out + stored, value, count);
+        stored += count;
     };
     while (stored < needed && consumed < kMaxConsumed) {
+        // Within a half, and while a count's value byte is surely in the same half, no byte
+        // needs the test for the end of the half.
+        const uint32_t span = std::min(RingHalfSize - index, kMaxConsumed - consumed);
+        if (span >= 2) {
+            const uint8_t* next = source + index;
+            const uint8_t* const last = next + span - 1;
+            while (next < last && stored < needed) {
+                const uint8_t byte = *next++;
+                if (byte < 0xC0) {
+                    out[stored++] = byte;
+                } else {
+                    store_run(byte, *next++);
+                }
+            }
+            const uint32_t taken = static_cast<uint32_t>(next - (source + index));
+            consumed += taken;
+            index += taken;
+            if (index == RingHalfSize) {
+                index = 0;
+                which ^= 1;
+                source = ring.half[which];
+            }
+            continue;
+        }
+        // The last byte of a half (or of what one call may consume): its value byte, if it
+        // is a count, is the first byte of the other half.
+        auto next_byte = [&]() {
+            const uint8_t byte = source[index];
+            ++consumed;
+            if (++index == RingHalfSize) {
+                index = 0;
+                which ^= 1;
+                source = ring.half[which];
+            }
+            return byte;
+        };
         const uint8_t byte = next_byte();
         if (byte < 0xC0) {
             out[stored++] = byte;
-            continue;
+        } else if (consumed < kMaxConsumed) {
+            store_run(byte, next_byte());
         }
-        if (consumed == kMaxConsumed) break;
-        const uint8_t value = next_byte();
-        const uint32_t count = std::min<uint32_t>(byte & 0x3F, capacity - stored);
-        std::memset(out + stored, value, count);
-        stored += count;
     }
     if (stored < needed) std::memset(out + stored, 0, needed - stored);
     pos = static_cast<uint16_t>(index);

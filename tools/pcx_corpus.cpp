@@ -138,12 +138,14 @@ Bytes ExpectedRgb(const Shape& shape, const Pixels& pixels, const std::array<uin
 }
 
 Bytes FileOf(const Shape& shape, const std::array<uint8_t, 48>& color_map, const Bytes& encoded) {
-    Bytes file = Header(shape, color_map);
-    file.insert(file.end(), encoded.begin(), encoded.end());
-    if (shape.bits == 8) {
-        file.push_back(12);
-        const Bytes palette = Palette256();
-        file.insert(file.end(), palette.begin(), palette.end());
+    const Bytes header = Header(shape, color_map);
+    const Bytes palette = shape.bits == 8 ? Palette256() : Bytes{};
+    Bytes file(header.size() + encoded.size() + (palette.empty() ? 0 : 1 + palette.size()));
+    auto end = std::copy(header.begin(), header.end(), file.begin());
+    end = std::copy(encoded.begin(), encoded.end(), end);
+    if (!palette.empty()) {
+        *end++ = 12;  // the marker before the palette
+        std::copy(palette.begin(), palette.end(), end);
     }
     return file;
 }
