@@ -30,6 +30,19 @@ void StoreWord(uint32_t x, uint32_t word) {
     WorkLine[2 * x + 1] = static_cast<uint8_t>(word >> 8);
 }
 
+// Triples of the RGB planes built in `scratch` (red first, or blue first) and copied back.
+void PlanesToTriples(std::array<uint8_t, LineCapacity>& scratch, uint16_t pixels, uint16_t plane_bytes,
+                     bool blue_first) {
+    const RgbPlanes rgb{plane_bytes};
+    const uint32_t first = blue_first ? 2 : 0;
+    for (uint32_t x = 0; x < pixels; ++x) {
+        scratch[3 * x + first] = rgb.Red(x);
+        scratch[3 * x + 1] = rgb.Green(x);
+        scratch[3 * x + 2 - first] = rgb.Blue(x);
+    }
+    CopyBack(scratch, 3u * pixels);
+}
+
 }  // namespace
 
 void PlanesToBytes(uint16_t plane_bytes) {
@@ -90,23 +103,11 @@ void RgbTo565(uint16_t pixels, uint16_t plane_bytes) {
 }
 
 void RgbToTriples(uint16_t pixels, uint16_t plane_bytes) {
-    const RgbPlanes rgb{plane_bytes};
-    for (uint32_t x = 0; x < pixels; ++x) {
-        AuxLine[3 * x] = rgb.Red(x);
-        AuxLine[3 * x + 1] = rgb.Green(x);
-        AuxLine[3 * x + 2] = rgb.Blue(x);
-    }
-    CopyBack(AuxLine, 3u * pixels);
+    PlanesToTriples(AuxLine, pixels, plane_bytes, false);
 }
 
 void RgbToBgrTriples(uint16_t pixels, uint16_t plane_bytes) {
-    const RgbPlanes rgb{plane_bytes};
-    for (uint32_t x = 0; x < pixels; ++x) {
-        WorkLine[3 * x] = rgb.Blue(x);
-        WorkLine[3 * x + 1] = rgb.Green(x);
-        WorkLine[3 * x + 2] = rgb.Red(x);
-    }
-    CopyBack(WorkLine, 3u * pixels);
+    PlanesToTriples(WorkLine, pixels, plane_bytes, true);
 }
 
 void IndicesToTriples(uint16_t pixels) {
