@@ -1,0 +1,57 @@
+// Fuzzes the header probes of the catalogue: the input's first byte chooses the kind, the
+// rest is the file the probe finds in an otherwise empty folder.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "catalogue/file_catalogue.h"
+#include "catalogue/header_probes.h"
+#include "machine/machine.h"
+
+namespace {
+
+struct Harness {
+    Harness() {
+        folder = std::filesystem::temp_directory_path() / ("probe-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        machine::Settings settings;
+        settings.display = machine::Display::kHeadless;
+        settings.sound = false;
+        settings.drives = {{'C', folder.string()}};
+        pc = std::make_unique<machine::Machine>(settings);
+        binding = std::make_unique<machine::MachineBinding>(*pc);
+        AllocateCatalogue();
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<machine::Machine> pc;
+    std::unique_ptr<machine::MachineBinding> binding;
+};
+
+struct Probe {
+    const char* name;
+    void (*run)(uint16_t& count);
+};
+constexpr Probe kProbes[] = {{"X.PCX", ProbePcxFiles}, {"X.GIF", ProbeGifFiles}, {"X.WPG", ProbeWpgFiles},
+                             {"X.TGA", ProbeTgaFiles}, {"X.TIF", ProbeTifFiles}, {"X.LBM", ProbeLbmFiles},
+                             {"X.BMP", ProbeBmpFiles}};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    static Harness harness;
+    if (size == 0) return 0;
+    const Probe& probe = kProbes[data[0] % std::size(kProbes)];
+    const std::filesystem::path file = harness.folder / probe.name;
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data + 1),
+                                                static_cast<std::streamsize>(size - 1));
+    uint16_t count = 0;
+    probe.run(count);
+    std::filesystem::remove(file);
+    return 0;
+}
