@@ -153,7 +153,9 @@ DosError Dos::Resolve(const std::string& name, Last last, Location& location) {
         if (rest.empty() || !IsSeparator(rest[0])) location.parts = drives_[drive]->current;
     }
 
-    std::vector<std::string> components;
+    // Each component without the catalogue's padding, and as written: a host name with
+    // blanks in it ("My Pictures" on a command line) is found as it stands.
+    std::vector<std::string> components, as_written;
     std::string component;
     for (char c : rest + "\\") {
         if (!IsSeparator(c)) {
@@ -161,7 +163,10 @@ DosError Dos::Resolve(const std::string& name, Last last, Location& location) {
             continue;
         }
         const std::string stripped = StripPadding(component);
-        if (!stripped.empty()) components.push_back(stripped);
+        if (!stripped.empty()) {
+            components.push_back(stripped);
+            as_written.push_back(component);
+        }
         component.clear();
     }
     if (components.empty() && last == Last::kPattern) return DosError::kNoMoreFiles;
@@ -183,7 +188,9 @@ DosError Dos::Resolve(const std::string& name, Last last, Location& location) {
             continue;
         }
         int error = 0;
-        const FolderEntry* entry = Lookup(location.HostPath(), part, error);
+        const FolderEntry* entry = nullptr;
+        if (as_written[i] != part) entry = Lookup(location.HostPath(), as_written[i], error);
+        if (entry == nullptr && error == 0) entry = Lookup(location.HostPath(), part, error);
         if (error != 0) return DosErrorOf(error, DosError::kPathNotFound);
         if (entry != nullptr) {
             location.parts.push_back(entry->host_name);

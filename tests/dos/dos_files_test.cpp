@@ -193,6 +193,7 @@ TEST(DosFilesTest, AcceptsAnAbsoluteHostPathResolvedWithoutCase) {
     dos_test::ScratchDrive drive;
     test_support::ScratchFolder temp;
     std::filesystem::create_directory(temp.path() / "Work");
+    temp.Write("My Pictures/cat.pcx", "meow");
     // The program upper-cases TEMP and ends it with a backslash.
     std::string dos_path;
     for (char c : (temp.path() / "Work").string()) dos_path.push_back(static_cast<char>(toupper(c)));
@@ -203,6 +204,11 @@ TEST(DosFilesTest, AcceptsAnAbsoluteHostPathResolvedWithoutCase) {
     EXPECT_TRUE(std::filesystem::exists(temp.path() / "Work" / "VIZMOR.$$$"));
     EXPECT_EQ(platform::EraseFile(dos_path), DosError::kNone);
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "Work" / "VIZMOR.$$$"));
+
+    // A command-line name may name a host folder with a blank in it.
+    const std::string pictures = (temp.path() / "my pictures" / "CAT.PCX").string();
+    ASSERT_EQ(platform::OpenFile(pictures, platform::OpenMode::kRead, handle), DosError::kNone);
+    platform::CloseFile(handle);
 }
 
 TEST(DosFilesTest, RefusesFifosAndRunsOutOfHandlesLikeDos) {
