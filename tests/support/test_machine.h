@@ -31,7 +31,9 @@ public:
     TestMachine& operator=(const TestMachine&) = delete;
 
     machine::Machine& machine() { return *machine_; }
+    const machine::Machine& machine() const { return *machine_; }
     machine::Machine* operator->() { return machine_.get(); }
+    const machine::Machine* operator->() const { return machine_.get(); }
 
 private:
     std::unique_ptr<machine::Machine> machine_;

@@ -16,11 +16,12 @@ constexpr uint8_t kScanF1 = 59;
 TEST_F(KeyboardTest, RawKeysGiveZeroThenTheScanCodeAndThreeForCtrlBreak) {
     PressCharacter('a');
     PressExtended(kScanF1);
-    pc_->keyboard->PressCtrlBreak();  // leaves 0000h in the buffer
     EXPECT_EQ(ReadRawKey(), 'a');
     EXPECT_EQ(ReadRawKey(), 0);
     EXPECT_TRUE(KeyWaiting());  // the pending scan code counts as a key
     EXPECT_EQ(ReadRawKey(), kScanF1);
+    EXPECT_FALSE(KeyWaiting());
+    pc_->keyboard->PressCtrlBreak();  // empties the buffer and leaves 0000h in it
     EXPECT_TRUE(KeyWaiting());
     EXPECT_EQ(ReadRawKey(), 3);
     EXPECT_FALSE(KeyWaiting());

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "machine/keyboard/bios_key.h"
+#include "machine/keyboard/keyboard.h"
 #include "tests/support/test_machine.h"
 
 class TextScreenTest : public ::testing::Test {
