@@ -1,6 +1,7 @@
 #include "pcx/gray_lines.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "pcx/codec_buffers.h"
 #include "pcx/pcx_header.h"
@@ -15,6 +16,7 @@ uint8_t Toned(uint8_t level, bool invert) {
 }  // namespace
 
 void GrayFromPlanes(uint16_t plane_bytes, uint16_t pixels, bool invert) {
+    assert(8u * plane_bytes <= GrayLine.size() && pixels <= 8u * plane_bytes);
     SpreadPlanes(DecodedLine.data(), plane_bytes, GrayLine.data());
     for (uint32_t x = 0; x < pixels; ++x) GrayLine[x] = Toned(GrayTable[GrayLine[x]], invert);
 }
@@ -25,6 +27,7 @@ void GrayFromIndices(uint16_t pixels, bool invert) {
 }
 
 void GrayFromRgb(uint16_t pixels, bool dac_range, bool invert) {
+    assert(3u * pixels <= LineCapacity);
     const uint32_t n = pixels;
     for (uint32_t x = 0; x < n; ++x) {
         const uint32_t red = DecodedLine[x], green = DecodedLine[n + x], blue = DecodedLine[2 * n + x];

@@ -1,6 +1,7 @@
 #include "pcx/line_converters.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "pcx/codec_buffers.h"
@@ -19,6 +20,7 @@ void CopyBack(const Buffer& scratch, uint32_t count) {
 
 // Pixel x of the three RGB planes of the decoded line.
 struct RgbPlanes {
+    explicit RgbPlanes(uint32_t bytes) : plane_bytes(bytes) { assert(3 * plane_bytes <= LineCapacity); }
     uint32_t plane_bytes;
     uint8_t Red(uint32_t x) const { return DecodedLine[x]; }
     uint8_t Green(uint32_t x) const { return DecodedLine[plane_bytes + x]; }
@@ -46,11 +48,13 @@ void PlanesToTriples(std::array<uint8_t, LineCapacity>& scratch, uint16_t pixels
 }  // namespace
 
 void PlanesToBytes(uint16_t plane_bytes) {
+    assert(8u * plane_bytes <= WorkLine.size());
     SpreadPlanes(DecodedLine.data(), plane_bytes, WorkLine.data());
     CopyBack(WorkLine, 8u * plane_bytes);
 }
 
 void MonoToBytes(uint16_t pixels) {
+    assert(pixels <= MaxPcxWidth);
     const uint32_t bytes = PlaneBytesFor(pixels);
     for (uint32_t i = 0; i < bytes; ++i) {
         for (uint32_t bit = 0; bit < 8; ++bit) WorkLine[8 * i + bit] = (DecodedLine[i] >> (7 - bit)) & 1;
@@ -59,6 +63,7 @@ void MonoToBytes(uint16_t pixels) {
 }
 
 void MonoToPlanes(uint16_t pixels) {
+    assert(pixels <= MaxPcxWidth);
     std::fill_n(WorkLine.begin(), pixels, 0);
     const uint32_t bytes = PlaneBytesFor(pixels);
     for (uint32_t plane = 0; plane < 4; ++plane) {
@@ -68,6 +73,7 @@ void MonoToPlanes(uint16_t pixels) {
 }
 
 void IndicesToEgaPlanes(uint16_t pixels) {
+    assert(pixels <= MaxPcxWidth);
     // The padding pixels of the last byte become register 0.
     if (pixels % 8 != 0) std::fill_n(DecodedLine.begin() + pixels, 8, 0);
     for (uint32_t x = 0; x < pixels; ++x) DecodedLine[x] = NearestEga[DecodedLine[x]];
@@ -76,6 +82,7 @@ void IndicesToEgaPlanes(uint16_t pixels) {
 }
 
 void RgbTo332(uint16_t plane_bytes) {
+    assert(3u * plane_bytes <= LineCapacity);
     const RgbPlanes rgb{plane_bytes};
     for (uint32_t x = 0; x < plane_bytes; ++x) {
         WorkLine[x] = static_cast<uint8_t>((rgb.Red(x) & 224) | ((rgb.Green(x) & 224) >> 3) |
@@ -111,6 +118,7 @@ void RgbToBgrTriples(uint16_t pixels, uint16_t plane_bytes) {
 }
 
 void IndicesToTriples(uint16_t pixels) {
+    assert(pixels <= MaxPcxWidth);
     for (uint32_t x = 0; x < pixels; ++x) {
         std::copy_n(Palette.begin() + 3 * DecodedLine[x], 3, AuxLine.begin() + 3 * x);
     }
@@ -118,6 +126,7 @@ void IndicesToTriples(uint16_t pixels) {
 }
 
 void BytesToPlanes(uint16_t pixels) {
+    assert(pixels <= MaxPcxWidth);
     for (uint32_t x = 0; x < pixels; ++x) WorkLine[x] &= 15;
     const uint32_t bytes = PlaneBytesFor(pixels);
     std::fill_n(DecodedLine.begin(), bytes, 0);

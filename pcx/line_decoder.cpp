@@ -1,6 +1,7 @@
 #include "pcx/line_decoder.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "pcx/codec_buffers.h"
@@ -28,6 +29,7 @@ void MaskLastByte(uint32_t index, uint16_t width) {
 
 void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, uint8_t* out,
                 uint32_t capacity) {
+    assert(pos < RingHalfSize && which < 2);
     needed = std::min(needed, capacity);
     const uint8_t* source = ring.half[which];
     uint32_t index = pos;
