@@ -1,7 +1,6 @@
 #include "pcx/pcx_header.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "pcx/codec_buffers.h"
 #include "pcx/dos_file.h"
