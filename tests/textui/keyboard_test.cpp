@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "machine/keyboard/keyboard.h"
 #include "platform/interrupts.h"
 #include "tests/textui/text_screen_fixture.h"
 #include "textui/keyboard.h"

@@ -131,7 +131,7 @@ void TextScreenTest::PressKeys(const std::string& script) {
     }
 }
 
-bool TextScreenTest::KeysLeft() const { return !pc_->keyboard->Empty(); }
+bool TextScreenTest::KeysLeft() { return !pc_->keyboard->Empty(); }
 
 std::vector<std::string> TextScreenTest::Text(int left, int top, int right, int bottom) const {
     std::vector<std::string> rows;

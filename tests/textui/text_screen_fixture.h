@@ -23,7 +23,7 @@ protected:
     void PressCharacter(uint8_t character, uint8_t shift_flags = 0);
     void PressText(const std::string& text);
     void PressExtended(uint8_t scan_code);
-    bool KeysLeft() const;
+    bool KeysLeft();
     // Presses keys named by blank-separated tokens: Enter Esc Backspace ShiftBackspace Home End
     // Up Down Left Right Ins Del F1 Alt+N, or "type:TEXT" for each character of TEXT.
     void PressKeys(const std::string& script);
