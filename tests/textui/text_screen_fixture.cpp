@@ -7,19 +7,28 @@
 
 #include "machine/keyboard/keyboard.h"
 #include "machine/machine.h"
+#include "platform/interrupts.h"
 #include "platform/memory.h"
-#include "textui/raw_keyboard.h"
-#include "textui/screen.h"
+#include "textui/text_mode.h"
 
-// Until the machine's own adapter answers here, a text-mode stand-in: the text buffer at
-// B800h, the BIOS data area of an 80-column screen and the cursor services of interrupt 10h.
+// Each key read through the keyboard BIOS is noted with the screen as it was then.
 struct TextScreenTest::Devices {
-    std::vector<uint8_t> text_buffer = std::vector<uint8_t>(0x8000, 0);
-    uint8_t cursor_start = 6, cursor_end = 7;
     std::vector<std::vector<uint8_t>> screens_at_reads;
 };
 
 namespace {
+
+constexpr int kColumns = 80;
+constexpr uint16_t kCursorPositionOffset = 0x50;  // page 0 cursor: column, row
+constexpr std::size_t kTextBufferBytes = 0x8000;
+
+uint8_t Bios(uint16_t offset) { return platform::ReadByte({platform::kBiosDataSegment, offset}); }
+
+std::vector<uint8_t> TextBuffer() {
+    std::vector<uint8_t> cells(kTextBufferBytes);
+    platform::CopyFromMemory(cells.data(), {platform::kColorTextSegment, 0}, cells.size());
+    return cells;
+}
 
 // The frame characters as UTF-8, so that literal screens read as they look.
 std::string Readable(uint8_t character) {
@@ -44,58 +53,15 @@ std::string Readable(uint8_t character) {
     }
 }
 
-constexpr uint16_t kCursorPositionOffset = 0x50;  // page 0 cursor: column, row
-
-void SetBios(uint16_t offset, uint8_t value) { platform::WriteByte({platform::kBiosDataSegment, offset}, value); }
-uint8_t Bios(uint16_t offset) { return platform::ReadByte({platform::kBiosDataSegment, offset}); }
-
 }  // namespace
 
-TextScreenTest::TextScreenTest(int rows) : devices_(std::make_shared<Devices>()) {
-    machine::Bus& bus = pc_->bus;
+TextScreenTest::TextScreenTest() : devices_(std::make_shared<Devices>()) {
     auto devices = devices_;
-    machine::Bus::MemoryDevice text;
-    text.read = [devices](uint32_t linear) { return devices->text_buffer[linear - 0xB8000]; };
-    text.write = [devices](uint32_t linear, uint8_t value) { devices->text_buffer[linear - 0xB8000] = value; };
-    bus.MapMemory(0xB8000, 0xBFFFF, text);
-
-    SetBios(0x49, 3);
-    platform::WriteWord({platform::kBiosDataSegment, 0x4A}, 80);
-    SetBios(0x84, static_cast<uint8_t>(rows - 1));
-    SetBios(0x62, 0);
-
-    bus.SetService(0x10, [devices](platform::Registers& r) {
-        switch (r.ah()) {
-            case 0x01:
-                devices->cursor_start = r.ch();
-                devices->cursor_end = r.cl();
-                break;
-            case 0x02:
-                SetBios(kCursorPositionOffset, r.dl());
-                SetBios(kCursorPositionOffset + 1, r.dh());
-                break;
-            case 0x03:
-                r.set_dl(Bios(kCursorPositionOffset));
-                r.set_dh(Bios(kCursorPositionOffset + 1));
-                r.set_ch(devices->cursor_start);
-                r.set_cl(devices->cursor_end);
-                break;
-            case 0x0F:
-                r.set_al(Bios(0x49));
-                r.set_ah(80);
-                r.set_bh(0);
-                break;
-            default:
-                break;
-        }
-    });
-    // The machine's keyboard answers; the screen is noted each time the program reads a key.
-    bus.SetService(0x16, [devices, this](platform::Registers& r) {
-        if (r.ah() == 0x00) devices->screens_at_reads.push_back(devices->text_buffer);
+    pc_->bus.SetService(0x16, [devices, this](platform::Registers& r) {
+        if (r.ah() == 0x00) devices->screens_at_reads.push_back(TextBuffer());
         pc_->keyboard->Service(r);
     });
-    ResetScreenState();
-    ClearPendingScanCode();
+    InitScreen();
 }
 
 void TextScreenTest::Press(const machine::keyboard::BiosKey& key) {
@@ -134,11 +100,12 @@ void TextScreenTest::PressKeys(const std::string& script) {
 bool TextScreenTest::KeysLeft() { return !pc_->keyboard->Empty(); }
 
 std::vector<std::string> TextScreenTest::Text(int left, int top, int right, int bottom) const {
+    const std::vector<uint8_t> cells = TextBuffer();
     std::vector<std::string> rows;
     for (int row = top; row <= bottom; ++row) {
         std::string line;
         for (int column = left; column <= right; ++column) {
-            line += Readable(devices_->text_buffer[((row - 1) * 80 + column - 1) * 2]);
+            line += Readable(cells[static_cast<std::size_t>(((row - 1) * kColumns + column - 1) * 2)]);
         }
         rows.push_back(line);
     }
@@ -146,7 +113,7 @@ std::vector<std::string> TextScreenTest::Text(int left, int top, int right, int 
 }
 
 std::vector<std::string> TextScreenTest::Attributes(int left, int top, int right, int bottom) const {
-    return AttributeRows(devices_->text_buffer, left, top, right, bottom);
+    return AttributeRows(TextBuffer(), left, top, right, bottom);
 }
 
 std::vector<std::string> TextScreenTest::AttributesAtKey(int n, int left, int top, int right, int bottom) const {
@@ -160,7 +127,7 @@ std::vector<std::string> TextScreenTest::AttributeRows(const std::vector<uint8_t
         std::string line;
         for (int column = left; column <= right; ++column) {
             char hex[3];
-            std::snprintf(hex, sizeof hex, "%02X", cells[((row - 1) * 80 + column - 1) * 2 + 1]);
+            std::snprintf(hex, sizeof hex, "%02X", cells[static_cast<std::size_t>(((row - 1) * kColumns + column - 1) * 2 + 1)]);
             line += hex;
         }
         rows.push_back(line);
@@ -168,19 +135,26 @@ std::vector<std::string> TextScreenTest::AttributeRows(const std::vector<uint8_t
     return rows;
 }
 
-std::vector<uint8_t> TextScreenTest::AllCells() const { return devices_->text_buffer; }
+std::vector<uint8_t> TextScreenTest::AllCells() const { return TextBuffer(); }
 
 void TextScreenTest::FillPattern() {
     const int rows = Bios(0x84) + 1;
+    std::vector<uint8_t> cells(static_cast<std::size_t>(rows * kColumns * 2));
     for (int row = 1; row <= rows; ++row) {
-        for (int column = 1; column <= 80; ++column) {
-            const std::size_t cell = static_cast<std::size_t>(((row - 1) * 80 + column - 1) * 2);
-            devices_->text_buffer[cell] = static_cast<uint8_t>('a' + (row + column) % 26);
-            devices_->text_buffer[cell + 1] = static_cast<uint8_t>((row * 7 + column) % 256);
+        for (int column = 1; column <= kColumns; ++column) {
+            const std::size_t cell = static_cast<std::size_t>(((row - 1) * kColumns + column - 1) * 2);
+            cells[cell] = static_cast<uint8_t>('a' + (row + column) % 26);
+            cells[cell + 1] = static_cast<uint8_t>((row * 7 + column) % 256);
         }
     }
+    platform::CopyToMemory({platform::kColorTextSegment, 0}, cells.data(), cells.size());
 }
 
 uint8_t TextScreenTest::HardwareCursorColumn() const { return Bios(kCursorPositionOffset); }
 uint8_t TextScreenTest::HardwareCursorRow() const { return Bios(kCursorPositionOffset + 1); }
-uint8_t TextScreenTest::CursorStartLine() const { return devices_->cursor_start; }
+uint8_t TextScreenTest::CursorStartLine() const {
+    platform::Registers registers;
+    registers.ax = 0x0300;
+    platform::Interrupt(0x10, registers);
+    return registers.ch();
+}

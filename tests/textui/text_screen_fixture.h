@@ -1,6 +1,6 @@
 #pragma once
-// A machine with an 80-column colour text screen and a keyboard of scripted keys, for the
-// screen, editor and menu tests, and helpers that read the screen back as text and
+// A machine in 80-column colour text mode with the screen module started, keys pressed into
+// its keyboard by the test, and helpers that read the text buffer back as characters and
 // attributes for comparison with literal screens.
 
 #include <cstdint>
@@ -16,7 +16,7 @@
 
 class TextScreenTest : public ::testing::Test {
 protected:
-    explicit TextScreenTest(int rows = 25);
+    TextScreenTest();
 
     // Keys for the keyboard BIOS: a character, or an extended key by its scan code.
     void Press(const machine::keyboard::BiosKey& key);

@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "machine/machine.h"
 #include "platform/memory.h"
+#include "tests/support/test_machine.h"
+#include "textui/text_mode.h"
 #include "textui/window_table.h"
 
 namespace {
 
+// The machine in its start-up text mode, or switched to 50 lines.
 struct TextScreenMachine {
-    explicit TextScreenMachine(uint8_t columns, uint8_t rows) : machine({}), binding(machine) {
-        platform::WriteByte({platform::kBiosDataSegment, 0x49}, 3);
-        platform::WriteWord({platform::kBiosDataSegment, 0x4A}, columns);
-        platform::WriteByte({platform::kBiosDataSegment, 0x84}, static_cast<uint8_t>(rows - 1));
+    explicit TextScreenMachine(int rows) {
+        InitScreen();
+        if (rows == 50) SetLines50();
     }
-    machine::Machine machine;
-    machine::MachineBinding binding;
+    test_support::TestMachine pc;
 };
 
 struct Edges {
@@ -31,7 +31,7 @@ void ExpectEdges(const Edges& expected) {
 }
 
 TEST(WindowTableTest, CentredWindowsOnA25LineScreen) {
-    TextScreenMachine screen(80, 25);
+    TextScreenMachine screen(25);
     BuildWindowTable();
     const Edges cases[] = {
         {10, 4, 3, 76, 23},   // help, 71 x 21
@@ -48,7 +48,7 @@ TEST(WindowTableTest, CentredWindowsOnA25LineScreen) {
 }
 
 TEST(WindowTableTest, CentredWindowsFollowA50LineScreen) {
-    TextScreenMachine screen(80, 50);
+    TextScreenMachine screen(50);
     BuildWindowTable();
     ExpectEdges({10, 4, 15, 76, 35});
     ExpectEdges({29, 29, 25, 50, 25});
@@ -56,7 +56,7 @@ TEST(WindowTableTest, CentredWindowsFollowA50LineScreen) {
 }
 
 TEST(WindowTableTest, FramesColoursAndTitlesAsBuilt) {
-    TextScreenMachine screen(80, 25);
+    TextScreenMachine screen(25);
     BuildWindowTable();
     EXPECT_EQ(WindowTable[1].Flags, 1);
     EXPECT_EQ(WindowTable[1].Title, " VIZMOR 1.30 ");
@@ -75,7 +75,7 @@ TEST(WindowTableTest, FramesColoursAndTitlesAsBuilt) {
 }
 
 TEST(WindowTableTest, DescriptorsCountAgainstTheFreeHeap) {
-    TextScreenMachine screen(80, 25);
+    TextScreenMachine screen(25);
     const uint32_t before = platform::HeapFreeBytes();
     BuildWindowTable();
     EXPECT_EQ(before - platform::HeapFreeBytes(), 31u * 272u);  // 265 bytes in whole paragraphs
