@@ -118,6 +118,7 @@ const char* FailedStartupCheck() {
 int VizmorMain() {
     if (AnswerHelpOrVersion()) return 0;
 
+    GlobalSettings = {};  // every field is zero before the start-up begins
     InitialiseModules();
     SetDefaults();
     FindTempDir();
