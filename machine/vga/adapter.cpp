@@ -36,7 +36,7 @@ State::State(Machine& owner, const Personality& chosen, uint32_t vram_kb)
 
 bool IsKnownPersonality(const std::string& name) { return FindPersonality(name) != nullptr; }
 
-std::string KnownPersonalities() { return "vesa, vga, ega, mono"; }
+std::string KnownPersonalities() { return "vesa, vesa32, vga, ega, mono"; }
 
 Adapter::Adapter(Machine& machine, const std::string& personality, uint32_t vram_kb_or_zero) {
     const Personality& chosen = PersonalityNamed(personality);

@@ -49,7 +49,8 @@ struct Frame {
 
 // The personality names an adapter can be built with (VIZMOR_ADAPTER).
 bool IsKnownPersonality(const std::string& name);
-// "vesa, vga, ega, mono": for messages that list the choices.
+// "vesa, vesa32, vga, ega, mono": for messages that list the choices. vesa32 is the VESA
+// adapter whose true-colour modes keep a pixel in four bytes.
 std::string KnownPersonalities();
 
 class Adapter {

@@ -10,6 +10,7 @@ namespace {
 // HiColor DAC
 constexpr std::array kPersonalities = {
     Personality{"vesa", BiosKind::kVga, Family::kVesa, 8192, false, 0x0200, 64, 24, false},
+    Personality{"vesa32", BiosKind::kVga, Family::kVesa, 8192, false, 0x0200, 64, 32, false},
     Personality{"vga", BiosKind::kVga, Family::kPlain, 256, false, 0, 64, 24, false},
     Personality{"ega", BiosKind::kEga, Family::kPlain, 256, false, 0, 64, 24, false},
     Personality{"mono", BiosKind::kMda, Family::kPlain, 64, true, 0, 64, 24, false},
