@@ -8,8 +8,8 @@
 #include "pcx/codec_tables.h"
 #include "platform/dos.h"
 #include "platform/memory.h"
-#include "shell/bios_adapter_class.h"
 #include "shell/critical_error.h"
+#include "svga/svga_driver.h"
 #include "shell/options.h"
 #include "shell/temp_dir.h"
 #include "shell/usage.h"
@@ -18,8 +18,8 @@
 #include "textui/keyboard.h"
 #include "textui/screen.h"
 #include "textui/text_mode.h"
-#include "textui/video_bios_text.h"
 #include "textui/window_table.h"
+#include "viewer/video_modes.h"
 #include "xms/xms.h"
 
 namespace {
@@ -33,13 +33,11 @@ constexpr uint8_t kMinimumColumns = 80;
 constexpr const char* kCpuNames[9] = {"Z80",     "8086 or 8088", "80286", "80386", "80486",
                                       "Pentium", "80686",        "80786", "80886"};
 
-BiosAdapterClass Adapter;
-
 // Step 1: each module's initialisation, in the fixed order.
 void InitialiseModules() {
     InitScreen();
     SaveBreakVector();
-    Adapter = ClassifyAdapterFromBios();
+    DriverInit();
     XmsInit();
     InitCodecTables();
 }
@@ -73,26 +71,20 @@ void ReadStartDir() {
     GlobalSettings.StartDir = std::string(1, static_cast<char>('A' + platform::CurrentDrive())) + ":\\" + path;
 }
 
-// Until the graphics driver's mode list is part of the program there are no graphics modes
-// to offer; a monochrome display makes graphics unusable, as the list would.
-void BuildStartupModeList() {
-    GlobalSettings.CurrentMode = 0;
-    if (CurrentVideoMode() == 7) GlobalSettings.GraphicsUsable = false;
-}
-
 // Step 11 after the heap mark. Answers false when the long-lived buffers do not fit.
 bool AllocateAndBuild() {
     if (!AllocateCodecBuffers()) return false;
     AllocateCatalogue();
-    GlobalSettings.AdapterName = Adapter.name;
-    GlobalSettings.AdapterMemoryKb = Adapter.memory_kb;
+    GlobalSettings.AdapterName = GetChipsetName();
+    GlobalSettings.AdapterMemoryKb = GetVideoMemoryKb();
     DisableBreak();
     GlobalSettings.SlideDelay = 3000;
     GlobalSettings.AnsiDelay = 1;
-    BuildStartupModeList();
+    BuildVideoModeList();
     HideCursor();
     RestoreTextMode();
     BuildWindowTable();
+    RestorePalette();
     return true;
 }
 
@@ -109,7 +101,7 @@ void RunMainScreen() {
 }  // namespace
 
 const char* FailedStartupCheck() {
-    if (Adapter.chipset == 0) return kNoAdapterMessage;
+    if (GetChipset() == 0) return kNoAdapterMessage;
     if (platform::HeapFreeBytes() / 1024 < kMinimumHeapKb) return kMemoryMessage;
     if (ScreenColumns() < kMinimumColumns) return kColumnsMessage;
     return "";
@@ -147,6 +139,7 @@ int VizmorMain() {
 
         ShowCursor();
         CloseWindow();
+        RestorePalette();
         RestoreBreak();
         platform::HeapRelease(heap_mark);
     }

@@ -96,7 +96,8 @@ TEST(StartupTest, NormalRunShowsBackdropAndMainFrameAndUndoesEverything) {
     EXPECT_EQ(GlobalSettings.AnsiDelay, 1);
     EXPECT_EQ(GlobalSettings.Gamma, 100);
     EXPECT_EQ(GlobalSettings.CpuNames[1], "8086 or 8088");
-    EXPECT_EQ(GlobalSettings.AdapterName, "3 (Standard VGA-card)");
+    EXPECT_EQ(GlobalSettings.AdapterName, "19 (VESA 2.0)        ");  // the default adapter
+    EXPECT_NE(GlobalSettings.CurrentMode, 0);                       // a mode list was built
     EXPECT_EQ(platform::HeapFreeBytes(), 256000u);           // released back to the mark
     EXPECT_EQ(platform::GetInterruptVector(0x24), nullptr);  // the machine's own handlers again
     EXPECT_EQ(platform::GetInterruptVector(0x1B), nullptr);
