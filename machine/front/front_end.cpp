@@ -6,6 +6,8 @@
 
 #include "machine/front/headless_front_end.h"
 #include "machine/front/key_script.h"
+#include "machine/front/terminal_front_end.h"
+#include "machine/front/window_front_end.h"
 #include "machine/machine.h"
 
 namespace machine::front {
@@ -15,6 +17,11 @@ std::unique_ptr<FrontEnd> MakeFrontEnd(Machine& machine) {
     std::string error;
     // The boot code refuses a bad script before it builds the machine.
     if (!ParseKeyScript(machine.settings.keys, steps, error)) throw std::invalid_argument("VIZMOR_KEYS: " + error);
+    switch (machine.settings.display) {
+        case Display::kTerminal: return std::make_unique<TerminalFrontEnd>(machine);
+        case Display::kWindow: return std::make_unique<WindowFrontEnd>(machine);
+        case Display::kHeadless: break;
+    }
     return std::make_unique<HeadlessFrontEnd>(machine, std::move(steps));
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "machine/front/code_page_437.h"
+#include "machine/front/console_font.h"
+#include "machine/front/picture.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
 
@@ -14,6 +16,13 @@ namespace {
 
 [[noreturn]] void CannotWrite(const std::string& path, const std::string& why) {
     throw ProgramEnd{3, "key script: cannot write " + path + ": " + why};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) CannotWrite(path, std::strerror(errno));
 }
 
 }  // namespace
@@ -44,9 +53,23 @@ std::string AttributeDump(const vga::TextSnapshot& screen) {
 }
 
 void WriteScreenFile(Machine& machine, ScriptStep::Kind kind, const std::string& path) {
-    (void)machine;
-    (void)kind;
-    CannotWrite(path, "no video adapter on this machine");
+    const vga::Adapter& adapter = *machine.vga;
+    if (kind == ScriptStep::Kind::kWritePng) {
+        std::string error;
+        vga::Frame frame;
+        if (adapter.InTextMode()) {
+            const vga::TextSnapshot screen = adapter.SnapshotText();
+            const std::optional<ConsoleFont> font = ConsoleFont::Load(screen.character_height >= 14 ? 16 : 8, error);
+            if (!font) CannotWrite(path, error);
+            frame = RenderTextScreen(screen, *font);
+        } else {
+            frame = adapter.RenderFrame();
+        }
+        if (!WritePng(path, frame, error)) CannotWrite(path, error);
+        return;
+    }
+    const vga::TextSnapshot screen = adapter.SnapshotText();
+    WriteFile(path, kind == ScriptStep::Kind::kWriteText ? TextDump(screen) : AttributeDump(screen));
 }
 
 }  // namespace machine::front

@@ -1,0 +1,166 @@
+#include "machine/front/window_front_end.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "machine/front/code_page_437.h"
+#include "machine/front/picture.h"
+#include "machine/front/window_keys.h"
+#include "machine/keyboard/keyboard.h"
+#include "machine/machine.h"
+#include "machine/program_end.h"
+
+namespace machine::front {
+
+WindowFrontEnd::WindowFrontEnd(Machine& machine) : machine_(machine) {
+    std::string error;
+    font16_ = ConsoleFont::Load(16, error);
+    font8_ = ConsoleFont::Load(8, error);
+    if (!font16_ || !font8_) throw std::runtime_error(error);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+    window_ = SDL_CreateWindow("VIZMOR", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 400,
+                               SDL_WINDOW_RESIZABLE);
+    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
+    if (renderer_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        Shutdown();
+        throw std::runtime_error("cannot open a window: " + reason);
+    }
+    SDL_StartTextInput();
+    last_present_ = std::chrono::steady_clock::now();
+}
+
+WindowFrontEnd::~WindowFrontEnd() { Shutdown(); }
+
+void WindowFrontEnd::Shutdown() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (window_ != nullptr || renderer_ != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+}
+
+const ConsoleFont& WindowFrontEnd::FontFor(int height) { return height >= 14 ? *font16_ : *font8_; }
+
+// The cursor as the adapter draws it: its scan lines in the cell's foreground colour.
+void WindowFrontEnd::DrawCursor(vga::Frame& frame, const vga::TextSnapshot& screen, int font_height) const {
+    if (!screen.cursor_visible || screen.cursor_row >= screen.rows || screen.cursor_column >= screen.columns) return;
+    const vga::TextCell& cell = screen.cells[static_cast<std::size_t>(screen.cursor_row) * screen.columns + screen.cursor_column];
+    const Rgb colour = TextColour(cell.attribute & 15);
+    // Scan lines count in the adapter's character height; scale them to the font drawn.
+    const int first = screen.cursor_start * font_height / std::max(1, screen.character_height);
+    const int last = std::min(font_height - 1, (screen.cursor_end + 1) * font_height / std::max(1, screen.character_height) - 1);
+    for (int y = first; y <= last; ++y) {
+        for (int x = 0; x < ConsoleFont::kWidth; ++x) {
+            const std::size_t at = ((static_cast<std::size_t>(screen.cursor_row) * font_height + y) * frame.width +
+                                    static_cast<std::size_t>(screen.cursor_column) * ConsoleFont::kWidth + x) * 3;
+            frame.rgb[at] = colour.red;
+            frame.rgb[at + 1] = colour.green;
+            frame.rgb[at + 2] = colour.blue;
+        }
+    }
+}
+
+vga::Frame WindowFrontEnd::CurrentPicture() {
+    const vga::Adapter& adapter = *machine_.vga;
+    if (!adapter.InTextMode()) return adapter.RenderFrame();
+    const vga::TextSnapshot screen = adapter.SnapshotText();
+    const ConsoleFont& font = FontFor(screen.character_height);
+    vga::Frame frame = RenderTextScreen(screen, font);
+    DrawCursor(frame, screen, font.height());
+    return frame;
+}
+
+void WindowFrontEnd::Present() {
+    last_present_ = std::chrono::steady_clock::now();
+    if (renderer_ == nullptr || !machine_.vga || machine_.vga->Generation() == shown_generation_) return;
+    shown_generation_ = machine_.vga->Generation();
+    const vga::Frame frame = CurrentPicture();
+    if (frame.width <= 0 || frame.height <= 0) return;
+    if (texture_ == nullptr || frame.width != texture_width_ || frame.height != texture_height_) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                     frame.height);
+        texture_width_ = frame.width;
+        texture_height_ = frame.height;
+        SDL_RenderSetLogicalSize(renderer_, frame.width, frame.height);
+        SDL_SetWindowSize(window_, frame.width, frame.height);
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame.rgb.data(), frame.width * 3);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+vga::Frame WindowFrontEnd::ReadBack() const {
+    vga::Frame frame;
+    if (renderer_ == nullptr) return frame;
+    SDL_GetRendererOutputSize(renderer_, &frame.width, &frame.height);
+    frame.rgb.resize(static_cast<std::size_t>(frame.width) * frame.height * 3);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), frame.width * 3);
+    return frame;
+}
+
+void WindowFrontEnd::PresentIfDue() {
+    if (std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(1000 / kPresentsPerSecond)) {
+        Present();
+    }
+}
+
+void WindowFrontEnd::Idle() {
+    PresentIfDue();
+    HandleEvents(false);
+}
+
+void WindowFrontEnd::KeyboardIdle(bool must_wait) {
+    if (must_wait && machine_.keyboard->Empty()) {
+        Present();
+    } else {
+        PresentIfDue();
+    }
+    HandleEvents(must_wait);
+}
+
+void WindowFrontEnd::HandleEvents(bool must_wait) {
+    keyboard::Keyboard& keyboard = *machine_.keyboard;
+    for (;;) {
+        SDL_Event event;
+        const bool wait = must_wait && keyboard.Empty();
+        if (!(wait ? SDL_WaitEventTimeout(&event, 100) : SDL_PollEvent(&event))) {
+            if (wait) {
+                Present();  // a resized or uncovered window is drawn again
+                continue;
+            }
+            return;
+        }
+        switch (event.type) {
+            case SDL_QUIT: throw ProgramEnd{0, {}};
+            case SDL_WINDOWEVENT: shown_generation_ = ~uint64_t{0}; break;
+            case SDL_KEYDOWN: {
+                const TerminalKey key = FromWindowKeyDown(event.key.keysym.sym, event.key.keysym.mod);
+                if (key.kind == TerminalKey::Kind::kKey) keyboard.Press(key.key);
+                if (key.kind == TerminalKey::Kind::kCtrlBreak) keyboard.PressCtrlBreak();
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                if (TextIsACombination(static_cast<Uint16>(SDL_GetModState()))) break;
+                const std::string_view text(event.text.text);
+                for (std::size_t position = 0; position < text.size();) {
+                    const std::optional<char32_t> character = NextUtf8(text, position);
+                    if (!character) continue;
+                    const std::optional<uint8_t> code = UnicodeToCp437(*character);
+                    if (code && *code >= 0x20) keyboard.Press(keyboard::KeyForCharacter(*code));
+                }
+                break;
+            }
+            default: break;
+        }
+        if (keyboard.Full()) return;
+    }
+}
+
+}  // namespace machine::front
