@@ -5,6 +5,7 @@
 #include "machine/cpu/processor.h"
 #include "machine/dos/dos.h"
 #include "machine/front/front_end.h"
+#include "machine/front/screen_width.h"
 #include "machine/keyboard/keyboard.h"
 #include "machine/memory.h"
 #include "machine/timer/interval_timer.h"
@@ -27,6 +28,7 @@ Machine::Machine(const Settings& machine_settings)
     if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
     dos = std::make_unique<dos::Dos>(*this, settings.drives);
     vga = std::make_unique<vga::Adapter>(*this, settings.adapter, settings.vram_kb.value_or(0));
+    if (settings.columns < 80) front::LimitScreenColumns(*this, settings.columns);
 }
 
 Machine::~Machine() = default;

@@ -136,6 +136,7 @@ short TerminalFrontEnd::PairFor(uint8_t attribute, bool monochrome, bool blink_e
             default: attribute = static_cast<uint8_t>(0x07 | bright); break;
         }
     } else if (blink_enabled) {
+        if (attribute & 0x80) extra |= A_BLINK;
         attribute &= 0x7F;
     }
     if (colour_mode_ != ColourMode::kEight) return static_cast<short>(1 + attribute);

@@ -52,7 +52,14 @@ void DrawPicture() {
     }
 }
 
+void BrightBackgrounds() {
+    platform::Registers registers;
+    registers.ax = 0x1003;  // BL=0: attribute bit 7 brightens the background
+    platform::Interrupt(0x10, registers);
+}
+
 int ProbeMain() {
+    BrightBackgrounds();
     DrawTextScreen();
     for (;;) {
         platform::Registers key;
@@ -64,6 +71,7 @@ int ProbeMain() {
         }
         if (key.al() == 't') {
             SetMode(0x03);
+            BrightBackgrounds();
             DrawTextScreen();
             continue;
         }

@@ -52,7 +52,7 @@ TEST(ConsoleFontTest, HasEveryGlyphTheBoxesAndBlocksNeed) {
         const std::optional<machine::front::ConsoleFont> font = machine::front::ConsoleFont::Load(height, error);
         ASSERT_TRUE(font) << error;
         EXPECT_EQ(font->height(), height);
-        for (int code : {'A', 0xB0, 0xB1, 0xB2, 0xC4, 0xCD, 0xC9, 0xDB, 0xDC, 0xDF, 0x10, 0x11, 0xE0}) {
+        for (int code : {0x41, 0xB0, 0xB1, 0xB2, 0xC4, 0xCD, 0xC9, 0xDB, 0xDC, 0xDF, 0x10, 0x11, 0xE0}) {
             const uint8_t* glyph = font->Glyph(static_cast<uint8_t>(code));
             int lit = 0;
             for (int row = 0; row < height; ++row) lit += __builtin_popcount(glyph[row]);

@@ -22,14 +22,17 @@ using test_support::TerminalCell;
 
 std::string ProbePath() { return FRONT_PROBE_PATH; }
 
-PtyOptions Probe(std::vector<std::string> environment = {}, int columns = 80) {
+// xterm-direct2 gives exact colours the in-memory terminal understands but no alternate
+// screen; xterm-256color has the alternate screen.
+PtyOptions Probe(std::vector<std::string> environment = {}, int columns = 80,
+                 const std::string& term = "xterm-direct2") {
     PtyOptions options;
     options.argv = {ProbePath()};
     environment.push_back("VIZMOR_DISPLAY=terminal");
     environment.push_back("VIZMOR_SOUND=off");
     options.environment = environment;
     options.columns = columns;
-    options.term = "xterm-direct2";  // exact colours the in-memory terminal understands
+    options.term = term;
     return options;
 }
 
@@ -40,7 +43,6 @@ bool SameColour(const uint8_t (&actual)[3], uint32_t rgb) {
 TEST(TerminalFrontEndTest, ShowsTheTextScreenInItsColoursWithTheCursor) {
     PtyTerminal terminal(Probe());
     ASSERT_TRUE(terminal.WaitForText("READY")) << terminal.ScreenText();
-    EXPECT_TRUE(terminal.AlternateScreen());
     const TerminalCell ready = terminal.Cell(0, 0);
     EXPECT_EQ(ready.text, "R");
     EXPECT_TRUE(SameColour(ready.foreground, 0xFFFF55));
@@ -61,8 +63,8 @@ TEST(TerminalFrontEndTest, KeysReachTheProgramAsBiosCodesWithTheirShiftFlags) {
         const char* shown;
     };
     const Case cases[] = {
-        {[&] { terminal.SendKey(VTERM_KEY_FUNCTION(1)); }, "KEY 3B00 FLAGS 00"},
-        {[&] { terminal.SendKey(VTERM_KEY_FUNCTION(10)); }, "KEY 4400 FLAGS 00"},
+        {[&] { terminal.SendKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(1))); }, "KEY 3B00 FLAGS 00"},
+        {[&] { terminal.SendKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(10))); }, "KEY 4400 FLAGS 00"},
         {[&] { terminal.SendKey(VTERM_KEY_UP); }, "KEY 4800 FLAGS 00"},
         {[&] { terminal.SendKey(VTERM_KEY_PAGEDOWN); }, "KEY 5100 FLAGS 00"},
         {[&] { terminal.SendText("q", VTERM_MOD_ALT); }, "KEY 1000 FLAGS 08"},
@@ -80,8 +82,9 @@ TEST(TerminalFrontEndTest, KeysReachTheProgramAsBiosCodesWithTheirShiftFlags) {
 }
 
 TEST(TerminalFrontEndTest, TheEndGivesTheTerminalBackAndThenPrintsTheProgramsOutput) {
-    PtyTerminal terminal(Probe());
+    PtyTerminal terminal(Probe({}, 80, "xterm-256color"));
     ASSERT_TRUE(terminal.WaitForText("READY"));
+    EXPECT_TRUE(terminal.AlternateScreen());
     terminal.SendKey(VTERM_KEY_ESCAPE);
     EXPECT_EQ(terminal.WaitForExit(), 0);
     EXPECT_FALSE(terminal.AlternateScreen());
@@ -94,9 +97,10 @@ TEST(TerminalFrontEndTest, TheEndGivesTheTerminalBackAndThenPrintsTheProgramsOut
 TEST(TerminalFrontEndTest, SignalsFromOutsideLeaveTheTerminalRestored) {
     for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal_number);
-        PtyTerminal terminal(Probe());
+        PtyTerminal terminal(Probe({}, 80, "xterm-256color"));
         ASSERT_TRUE(terminal.WaitForText("READY"));
-        terminal.SendKey(VTERM_KEY_FUNCTION(1));
+        EXPECT_TRUE(terminal.AlternateScreen());
+        terminal.SendKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(1)));
         ASSERT_TRUE(terminal.WaitForText("KEY 3B00"));  // the program is waiting for a key now
         terminal.Signal(signal_number);
         EXPECT_EQ(terminal.WaitForExit(), 128 + signal_number);
@@ -153,16 +157,19 @@ TEST(TerminalFrontEndTest, SixelOutputDecodesToTheFrame) {
     const std::string bytes = folder.Read("frame.ppm");
     ASSERT_TRUE(bytes.starts_with("P6\n320 200\n255\n")) << bytes.substr(0, 20);
     const std::string pixels = bytes.substr(15);
-    const auto pixel = [&](int x, int y) {
+    // Sixel colours are per cent: each channel comes back within 1 % of the frame's.
+    const auto near = [&](int x, int y, uint32_t expected) {
         const std::size_t at = (static_cast<std::size_t>(y) * 320 + x) * 3;
-        return static_cast<uint32_t>(static_cast<uint8_t>(pixels[at])) << 16 |
-               static_cast<uint32_t>(static_cast<uint8_t>(pixels[at + 1])) << 8 | static_cast<uint8_t>(pixels[at + 2]);
+        for (int channel = 0; channel < 3; ++channel) {
+            const int actual = static_cast<uint8_t>(pixels[at + channel]);
+            if (std::abs(actual - static_cast<int>(expected >> (16 - 8 * channel) & 255)) > 3) return false;
+        }
+        return true;
     };
     int wrong = 0;
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 320; ++x) {
-            const uint32_t expected = y < 100 ? (x < 160 ? 0xAA0000 : 0x0000AA) : (x < 160 ? 0x00AA00 : 0xFFFF55);
-            wrong += pixel(x, y) != expected;
+            wrong += !near(x, y, y < 100 ? (x < 160 ? 0xAA0000 : 0x0000AA) : (x < 160 ? 0x00AA00 : 0xFFFF55));
         }
     }
     EXPECT_EQ(wrong, 0);
