@@ -12,6 +12,20 @@
 
 namespace machine::front {
 
+void PresentingFrontEnd::PresentIfDue() {
+    if (std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(1000 / kPresentsPerSecond)) {
+        Present();
+    }
+}
+
+void PresentingFrontEnd::PresentForKeyboard(bool waiting_for_key) {
+    if (waiting_for_key) {
+        Present();
+    } else {
+        PresentIfDue();
+    }
+}
+
 std::unique_ptr<FrontEnd> MakeFrontEnd(Machine& machine) {
     std::vector<ScriptStep> steps;
     std::string error;

@@ -5,6 +5,7 @@
 // Presenting is throttled there, so a busy loop of polls does not redraw more than about
 // 30 times a second. There are no threads.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +33,24 @@ public:
     virtual void Shutdown() = 0;
     // Whether time runs by the wall clock; headless, time advances as the program polls it.
     virtual bool RealTime() const = 0;
+};
+
+// A front end that shows the screen: it presents at idle points at most kPresentsPerSecond
+// times a second, and at once when the program starts to wait for a key.
+class PresentingFrontEnd : public FrontEnd {
+public:
+    static constexpr int kPresentsPerSecond = 30;
+
+    void Idle() override { PresentIfDue(); }
+
+protected:
+    void PresentIfDue();
+    void PresentForKeyboard(bool waiting_for_key);
+    // Called by Present, so that the next idle presentation waits its turn.
+    void MarkPresented() { last_present_ = std::chrono::steady_clock::now(); }
+
+private:
+    std::chrono::steady_clock::time_point last_present_ = std::chrono::steady_clock::now();
 };
 
 // The front end the machine's settings ask for.

@@ -73,7 +73,6 @@ TerminalFrontEnd::TerminalFrontEnd(Machine& machine) : machine_(machine) {
     keypad(stdscr, TRUE);
     set_escdelay(40);
     SetUpColours();
-    last_present_ = std::chrono::steady_clock::now();
 }
 
 TerminalFrontEnd::~TerminalFrontEnd() { Shutdown(); }
@@ -172,7 +171,7 @@ void TerminalFrontEnd::DrawText(const vga::TextSnapshot& screen) {
 
 void TerminalFrontEnd::Present() {
     if (!active_ || !machine_.vga) return;
-    last_present_ = std::chrono::steady_clock::now();
+    MarkPresented();
     const vga::Adapter& adapter = *machine_.vga;
     if (adapter.Generation() == shown_generation_) return;
     shown_generation_ = adapter.Generation();
@@ -227,20 +226,8 @@ void TerminalFrontEnd::DrawGraphics(const vga::Frame& frame) {
     WriteToTerminal(bytes);
 }
 
-void TerminalFrontEnd::PresentIfDue() {
-    if (std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(1000 / kPresentsPerSecond)) {
-        Present();
-    }
-}
-
-void TerminalFrontEnd::Idle() { PresentIfDue(); }
-
 void TerminalFrontEnd::KeyboardIdle(bool must_wait) {
-    if (must_wait && machine_.keyboard->Empty()) {
-        Present();
-    } else {
-        PresentIfDue();
-    }
+    PresentForKeyboard(must_wait && machine_.keyboard->Empty());
     ReadKeys(must_wait);
 }
 

@@ -15,16 +15,12 @@ struct screen;
 
 namespace machine::front {
 
-class TerminalFrontEnd : public FrontEnd {
+class TerminalFrontEnd : public PresentingFrontEnd {
 public:
-    // At most this many presentations a second from idle points.
-    static constexpr int kPresentsPerSecond = 30;
-
     explicit TerminalFrontEnd(Machine& machine);
     ~TerminalFrontEnd() override;
 
     void KeyboardIdle(bool must_wait) override;
-    void Idle() override;
     void Present() override;
     void Tone(uint32_t hertz) override;
     void Shutdown() override;
@@ -39,7 +35,6 @@ private:
     CellArea PictureArea() const;
     short PairFor(uint8_t attribute, bool monochrome, bool blink_enabled, int& extra_attributes) const;
     void ReadKeys(bool must_wait);
-    void PresentIfDue();
 
     Machine& machine_;
     struct screen* screen_ = nullptr;  // the curses screen
@@ -48,7 +43,6 @@ private:
     uint64_t shown_generation_ = ~uint64_t{0};
     bool shown_text_ = true;
     GraphicsProtocol graphics_ = GraphicsProtocol::kSymbols;
-    std::chrono::steady_clock::time_point last_present_{};
 };
 
 }  // namespace machine::front

@@ -29,7 +29,6 @@ WindowFrontEnd::WindowFrontEnd(Machine& machine) : machine_(machine) {
         throw std::runtime_error("cannot open a window: " + reason);
     }
     SDL_StartTextInput();
-    last_present_ = std::chrono::steady_clock::now();
 }
 
 WindowFrontEnd::~WindowFrontEnd() { Shutdown(); }
@@ -76,7 +75,7 @@ vga::Frame WindowFrontEnd::CurrentPicture() {
 }
 
 void WindowFrontEnd::Present() {
-    last_present_ = std::chrono::steady_clock::now();
+    MarkPresented();
     if (renderer_ == nullptr || !machine_.vga || machine_.vga->Generation() == shown_generation_) return;
     shown_generation_ = machine_.vga->Generation();
     const vga::Frame frame = CurrentPicture();
@@ -105,23 +104,13 @@ vga::Frame WindowFrontEnd::ReadBack() const {
     return frame;
 }
 
-void WindowFrontEnd::PresentIfDue() {
-    if (std::chrono::steady_clock::now() - last_present_ >= std::chrono::milliseconds(1000 / kPresentsPerSecond)) {
-        Present();
-    }
-}
-
 void WindowFrontEnd::Idle() {
     PresentIfDue();
     HandleEvents(false);
 }
 
 void WindowFrontEnd::KeyboardIdle(bool must_wait) {
-    if (must_wait && machine_.keyboard->Empty()) {
-        Present();
-    } else {
-        PresentIfDue();
-    }
+    PresentForKeyboard(must_wait && machine_.keyboard->Empty());
     HandleEvents(must_wait);
 }
 

@@ -15,10 +15,8 @@
 
 namespace machine::front {
 
-class WindowFrontEnd : public FrontEnd {
+class WindowFrontEnd : public PresentingFrontEnd {
 public:
-    static constexpr int kPresentsPerSecond = 30;
-
     explicit WindowFrontEnd(Machine& machine);
     ~WindowFrontEnd() override;
 
@@ -33,7 +31,6 @@ public:
     vga::Frame ReadBack() const;
 
 private:
-    void PresentIfDue();
     void HandleEvents(bool must_wait);
     vga::Frame CurrentPicture();
     void DrawCursor(vga::Frame& frame, const vga::TextSnapshot& screen, int font_height) const;
@@ -46,7 +43,6 @@ private:
     int texture_width_ = 0;
     int texture_height_ = 0;
     uint64_t shown_generation_ = ~uint64_t{0};
-    std::chrono::steady_clock::time_point last_present_{};
     std::optional<ConsoleFont> font16_;
     std::optional<ConsoleFont> font8_;
 };

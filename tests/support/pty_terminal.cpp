@@ -1,5 +1,7 @@
 #include "tests/support/pty_terminal.h"
 
+#include "machine/front/code_page_437.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -19,24 +21,6 @@ extern char** environ;
 namespace test_support {
 
 namespace {
-
-void AppendUtf8(std::string& text, uint32_t c) {
-    if (c < 0x80) {
-        text += static_cast<char>(c);
-    } else if (c < 0x800) {
-        text += static_cast<char>(0xC0 | (c >> 6));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += static_cast<char>(0xE0 | (c >> 12));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (c >> 18));
-        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // This process's environment with `changes` ("NAME=value") applied.
 std::vector<std::string> MergedEnvironment(const std::vector<std::string>& changes, const std::string& term) {
@@ -171,12 +155,10 @@ std::optional<int> PtyTerminal::WaitForExit(std::chrono::milliseconds timeout) {
 void PtyTerminal::SendKey(VTermKey key, VTermModifier modifiers) { vterm_keyboard_key(vterm_, key, modifiers); }
 
 void PtyTerminal::SendText(const std::string& utf8, VTermModifier modifiers) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i++]);
-        const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        uint32_t character = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 0; k < extra && i < utf8.size(); ++k) character = character << 6 | (utf8[i++] & 0x3F);
-        vterm_keyboard_unichar(vterm_, character, modifiers);
+    for (std::size_t position = 0; position < utf8.size();) {
+        if (const std::optional<char32_t> character = machine::front::NextUtf8(utf8, position)) {
+            vterm_keyboard_unichar(vterm_, static_cast<uint32_t>(*character), modifiers);
+        }
     }
 }
 
@@ -202,7 +184,7 @@ TerminalCell PtyTerminal::Cell(int row, int column) const {
     VTermScreenCell cell{};
     vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
     TerminalCell result;
-    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) AppendUtf8(result.text, cell.chars[i]);
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) machine::front::AppendUtf8(result.text, cell.chars[i]);
     if (result.text.empty()) result.text = " ";
     VTermColor foreground = cell.fg, background = cell.bg;
     vterm_screen_convert_color_to_rgb(screen_, &foreground);
