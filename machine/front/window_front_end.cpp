@@ -37,7 +37,7 @@ void WindowFrontEnd::Shutdown() {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (window_ != nullptr || renderer_ != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (window_ != nullptr || renderer_ != nullptr) SDL_Quit();
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
