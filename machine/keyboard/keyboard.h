@@ -26,8 +26,8 @@ public:
 
     // A key went down. Answers false when the buffer is full and the key was not taken.
     bool Press(const BiosKey& key);
-    // Ctrl-Break: calls interrupt 1Bh, sets the break flag at 0471h and leaves 0000h in the
-    // buffer.
+    // Ctrl-Break: empties the buffer, calls interrupt 1Bh, sets the break flag at 0471h and
+    // leaves 0000h in the buffer.
     void PressCtrlBreak();
     bool Full() const { return buffer_.size() >= kCapacity; }
     bool Empty() const { return buffer_.empty(); }

@@ -5,14 +5,17 @@
 //   TestMachine pc;                                          // defaults, headless
 //   TestMachine pc([](machine::Settings& s) { s.keys = "F1 Esc"; s.heap_bytes = 256000; });
 //   pc->bus.MapPorts(...);                                  // the machine itself
+//   pc->keyboard->Press(...); pc->timer->Advance(...);      // its devices
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "machine/keyboard/keyboard.h"
 #include "machine/machine.h"
 #include "machine/settings.h"
+#include "machine/timer/interval_timer.h"
 
 namespace test_support {
 
