@@ -8,8 +8,13 @@
 #include "pcx/codec_tables.h"
 #include "platform/dos.h"
 #include "platform/memory.h"
-#include "shell/critical_error.h"
+#include "shell/browser.h"
+#include "shell/current_directory.h"
+#include "shell/file_list_screen.h"
+#include "shell/slide_show.h"
 #include "svga/svga_driver.h"
+#include "viewer/video_modes.h"
+#include "shell/critical_error.h"
 #include "shell/options.h"
 #include "shell/temp_dir.h"
 #include "shell/usage.h"
@@ -18,8 +23,8 @@
 #include "textui/keyboard.h"
 #include "textui/screen.h"
 #include "textui/text_mode.h"
+#include "textui/video_bios_text.h"
 #include "textui/window_table.h"
-#include "viewer/video_modes.h"
 #include "xms/xms.h"
 
 namespace {
@@ -64,12 +69,6 @@ int RefuseToRun(const char* message) {
     return 1;
 }
 
-// Step 9: the current directory of the current drive as "C:\PICS" ("C:\" at a root).
-void ReadStartDir() {
-    std::string path;
-    platform::GetCurrentDirectory(0, path);
-    GlobalSettings.StartDir = std::string(1, static_cast<char>('A' + platform::CurrentDrive())) + ":\\" + path;
-}
 
 // Step 11 after the heap mark. Answers false when the long-lived buffers do not fit.
 bool AllocateAndBuild() {
@@ -88,13 +87,14 @@ bool AllocateAndBuild() {
     return true;
 }
 
-// Step 14, until the browser is part of the program: its main frame, closed on a key.
+// Step 14: the browser in its main frame until the user quits.
 void RunMainScreen() {
     TextWindow& frame = WindowTable[kBrowserFrameWindow];
     frame.Right = static_cast<uint8_t>(ScreenColumns() - 1);
     frame.Bottom = static_cast<uint8_t>(ScreenRows() - 1);
     OpenWindow(frame);
-    ReadKeyCode();
+    DrawStaticScreen();
+    RunBrowser();
     CloseWindow();
 }
 
@@ -121,7 +121,7 @@ int VizmorMain() {
     for (int i = 0; i < 9; ++i) GlobalSettings.CpuNames[static_cast<std::size_t>(i)] = kCpuNames[i];
     GlobalSettings.CpuType = DetectCpu();
     InstallCriticalErrorHandler();
-    ReadStartDir();
+    GlobalSettings.StartDir = CurrentDirectory();
 
     if (!GlobalSettings.CriticalError) {
         const uint32_t heap_mark = platform::HeapMark();
@@ -135,7 +135,7 @@ int VizmorMain() {
         backdrop.Right = ScreenColumns();
         backdrop.Bottom = ScreenRows();
         OpenWindow(backdrop);
-        RunMainScreen();
+        if (!ViewCommandLine()) RunMainScreen();
 
         ShowCursor();
         CloseWindow();

@@ -31,3 +31,7 @@ struct GlobalSettingsRecord {
 };
 
 extern GlobalSettingsRecord GlobalSettings;
+
+// The drive the temporary file goes to (1 = A): the drive TempDir names, else the current
+// drive. Its free space decides whether a picture can be stored there.
+uint8_t TempDirDrive();

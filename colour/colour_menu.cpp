@@ -1,0 +1,4 @@
+#include "colour/colour_menu.h"
+
+// The colour jobs are not built yet: nothing is transformed.
+void TransformColors() {}

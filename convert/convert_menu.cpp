@@ -1,0 +1,4 @@
+#include "convert/convert_menu.h"
+
+// The writers are not built yet: nothing is converted.
+void ConvertTaggedFiles() {}
