@@ -61,9 +61,9 @@ TEST(StartupTest, FailedChecksEndWithTheirMessageAndCodeOne) {
 TEST(StartupTest, NormalRunShowsBackdropAndMainFrameAndUndoesEverything) {
     test_support::TestMachine pc([&](machine::Settings& s) {
         s.heap_bytes = 256000;  // exactly enough
-        s.keys = "Enter";
+        s.keys = "Alt+Q";
     });
-    // The text buffer as it is when the program reads its key.
+    // The text buffer as it is when the browser reads its first key.
     std::vector<uint8_t> cells(80 * 25 * 2);
     pc->bus.SetService(0x16, [&](platform::Registers& r) {
         if (r.ah() == 0x00) platform::CopyFromMemory(cells.data(), {platform::kColorTextSegment, 0}, cells.size());
