@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <string>
 
 #include "tests/support/pty_terminal.h"
@@ -84,6 +86,22 @@ TEST_F(BrowserTerminalTest, EnterShowsThePictureAsSixelsAndEscBringsTheListBack)
     })) << terminal.ScreenText();
     terminal.SendText("q", VTERM_MOD_ALT);
     EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
+TEST_F(BrowserTerminalTest, NarrowTerminalIsRefusedAndSigtermGivesTheTerminalBack) {
+    PtyOptions narrow = Options({});
+    narrow.columns = 79;
+    PtyTerminal refused(narrow);
+    EXPECT_EQ(refused.WaitForExit(), 1);
+    EXPECT_NE(refused.Output().find("You must have at least 80 columns to run VIZMOR"), std::string::npos)
+        << refused.Output();
+
+    PtyTerminal killed(Options({}));
+    ASSERT_TRUE(killed.WaitForText("BANDS   .PCX")) << killed.ScreenText();
+    killed.Signal(SIGTERM);
+    EXPECT_TRUE(killed.WaitForExit().has_value());
+    EXPECT_FALSE(killed.AlternateScreen());
+    EXPECT_TRUE(killed.CursorVisible());
 }
 
 }  // namespace
