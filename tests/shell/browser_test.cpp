@@ -165,6 +165,31 @@ TEST_F(BrowserTest, DrivePromptChangesOnlyToMappedDrives) {
     EXPECT_TRUE(StartsWith(Screen("d.txt")[1], "│  ONLY    .PCX ")) << Screen("d.txt")[1];
 }
 
+TEST_F(BrowserTest, TwoListColumnsAndEnterChangesIntoAFolder) {
+    // 20 more pictures: 26 entries, 16 in the left list column and 10 in the right.
+    for (int i = 0; i < 20; ++i) folder_.Write("P" + std::to_string(10 + i) + ".PCX", PcxBytes(4, 4));
+    folder_.Write("PICS/INSIDE.PCX", PcxBytes(4, 4));
+    const auto run = Run("Right @attrs=" + Path("right.hex") + " @text=" + Path("right.txt") + " Right @attrs=" +
+                         Path("stay.hex") + " Left Up @attrs=" + Path("up.hex") + " Down Down @attrs=" +
+                         Path("down.hex") + " Left Up Enter @wait=3 @text=" + Path("pics.txt") + " Alt+Q");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    const std::vector<std::string> screen = Screen("right.txt");
+    EXPECT_TRUE(Contains(screen[1], "│  ..           <DIR>     ")) << screen[1];
+    EXPECT_TRUE(Contains(screen[1], "  P21     .PCX    1 Kb     4x   4x256  │")) << screen[1];
+    EXPECT_TRUE(Contains(screen[10], "  SKY     .GIF    1 Kb   320x 200x256  │")) << screen[10];
+    // Right moves from ".." to the entry beside it; with no right neighbour nothing moves.
+    EXPECT_EQ(Attribute(Screen("right.hex"), 1, 43), "2F");
+    EXPECT_EQ(Attribute(Screen("stay.hex"), 1, 43), "2F");
+    // Left goes back to "..", Up on the first entry does nothing.
+    EXPECT_EQ(Attribute(Screen("up.hex"), 1, 4), "2A");
+    EXPECT_EQ(Attribute(Screen("down.hex"), 3, 4), "2F");
+    // Enter on PICS changes into it: its own list, with ".." added.
+    const std::vector<std::string> inside = Screen("pics.txt");
+    EXPECT_TRUE(StartsWith(inside[1], "│  ..           <DIR>")) << inside[1];
+    EXPECT_TRUE(StartsWith(inside[2], "│  INSIDE  .PCX")) << inside[2];
+    EXPECT_TRUE(Contains(inside[18], "\\PICS")) << inside[18];
+}
+
 TEST_F(BrowserTest, QuitQuestionRescansUnlessAnsweredYes) {
     const auto run = Run("Esc @wait=2 @text=" + Path("quit.txt") + " n @wait=3 @text=" + Path("again.txt") +
                          " Down Esc @wait=2 y");
