@@ -10,7 +10,7 @@ namespace machine::xms {
 
 namespace {
 
-constexpr uint16_t kVersion = 0x0300;      // XMS specification version 3.00
+constexpr uint16_t kVersion = 0x0300;      // XMS version 3.00
 constexpr uint16_t kRevision = 0x0001;
 
 // The move record at DS:SI, little-endian: length, source handle and offset, destination
