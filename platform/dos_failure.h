@@ -1,5 +1,5 @@
 #pragma once
-// The program's one error convention for I/O: operations the specification lets fail
+// The program's one error convention for I/O: operations that are allowed to fail
 // quietly answer false or a DosError; reading and writing routines that would have ended
 // the program with a run-time error throw DosFailure instead. The job that started the
 // work catches it, releases what it holds (RAII), erases its partial target and shows the
