@@ -56,7 +56,7 @@ protected:
 TEST_F(BrowserTerminalTest, ListsMovesTagsAndQuitsWithAltQ) {
     PtyTerminal terminal(Options({}));
     ASSERT_TRUE(terminal.WaitForText("BANDS   .PCX    4 Kb    64x  48x256")) << terminal.ScreenText();
-    EXPECT_NE(terminal.ScreenText().find("NOTES   .ANS    1 Kb   ANSI-FILE"), std::string::npos);
+    ASSERT_TRUE(terminal.WaitForText("NOTES   .ANS    1 Kb   ANSI-FILE")) << terminal.ScreenText();
     terminal.SendKey(VTERM_KEY_DOWN);
     terminal.SendText(" ");
     ASSERT_TRUE(terminal.WaitFor([&] {
