@@ -26,8 +26,8 @@ TEST(PcxLineReaderTest, EveryCorpusPictureReadsAsItsExpectedPixels) {
         const pcx_test::RgbPicture decoded = pcx_test::ReadThroughCodec(std::string(name) + ".PCX");
         ASSERT_EQ(decoded.width, expected.width);
         ASSERT_EQ(decoded.height, expected.height);
-        const std::size_t row_bytes = 3u * expected.width;
-        for (std::size_t y = 0; y < expected.height; ++y) {
+        const std::size_t row_bytes = 3u * static_cast<std::size_t>(expected.width);
+        for (std::size_t y = 0; y < static_cast<std::size_t>(expected.height); ++y) {
             ASSERT_TRUE(std::equal(decoded.rgb.begin() + y * row_bytes, decoded.rgb.begin() + (y + 1) * row_bytes,
                                    expected.rgb.begin() + y * row_bytes))
                 << "row " << y;

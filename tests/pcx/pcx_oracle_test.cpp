@@ -14,6 +14,8 @@ namespace {
 
 using pcx_test::Bytes;
 using pcx_test::RgbPicture;
+using test_support::RunCommand;
+using test_support::WritePpm;
 
 // Source pictures with odd sizes: two colours, 16 colours, about 200 colours, and thousands.
 RgbPicture SourcePicture(int colours) {
@@ -35,18 +37,6 @@ RgbPicture SourcePicture(int colours) {
         }
     }
     return picture;
-}
-
-void WritePpm(const std::filesystem::path& path, const RgbPicture& picture) {
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << picture.width << " " << picture.height << "\n255\n";
-    out.write(reinterpret_cast<const char*>(picture.rgb.data()), static_cast<std::streamsize>(picture.rgb.size()));
-}
-
-// Runs a shell command line; a missing program fails the test (exit code 127).
-void RunCommand(const std::string& command) {
-    const int status = std::system(command.c_str());
-    ASSERT_EQ(status, 0) << "failed: " << command << "\n(install the test programs with tools/deps.sh)";
 }
 
 const char* const kPillowWrite =

@@ -51,20 +51,6 @@ RgbPicture ReadThroughCodec(const std::string& name) {
     return picture;
 }
 
-RgbPicture ReadPpm(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int width = 0, height = 0, maxval = 0;
-    in >> magic >> width >> height >> maxval;
-    in.get();  // the single white space after maxval
-    EXPECT_TRUE(in && magic == "P6" && maxval == 255) << path << " is no 8-bit binary PPM";
-    RgbPicture picture{static_cast<uint16_t>(width), static_cast<uint16_t>(height),
-                       Bytes(static_cast<std::size_t>(width) * height * 3)};
-    in.read(reinterpret_cast<char*>(picture.rgb.data()), static_cast<std::streamsize>(picture.rgb.size()));
-    EXPECT_TRUE(in) << path << " ends too soon";
-    return picture;
-}
-
 std::filesystem::path CorpusFolder() { return PCX_CORPUS_FOLDER; }
 
 CodecMachine::CodecMachine(const std::filesystem::path& folder)

@@ -1,5 +1,5 @@
 #pragma once
-// Test helpers: a picture read through the codec as 8-bit RGB pixels, PPM files, and a
+// Test helpers: a picture read through the codec as 8-bit RGB pixels, and a
 // machine whose drive C is a given host folder with the codec's buffers allocated.
 
 #include <cstdint>
@@ -7,26 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/rgb_picture.h"
 #include "tests/support/test_machine.h"
 
 namespace pcx_test {
 
 using Bytes = std::vector<uint8_t>;
 
-struct RgbPicture {
-    uint16_t width = 0;
-    uint16_t height = 0;
-    Bytes rgb;  // red, green, blue per pixel, rows from the top
-    bool operator==(const RgbPicture&) const = default;
-};
+using test_support::RgbPicture;
+using test_support::ReadPpm;
 
 // Reads `name` (a DOS name) with IsPcxFile, ReadPcxHeader (8-bit palette, no tone change) and
 // the line reader, and turns every line into RGB with the codec's converters. Fails the
 // current test (and answers an empty picture) when the codec refuses the file.
 RgbPicture ReadThroughCodec(const std::string& name);
-
-// A binary PPM (P6, maxval 255) from a host file.
-RgbPicture ReadPpm(const std::filesystem::path& path);
 
 // The folder make_pcx_corpus fills before the tests run.
 std::filesystem::path CorpusFolder();
