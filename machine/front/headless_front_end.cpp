@@ -15,7 +15,8 @@ HeadlessFrontEnd::HeadlessFrontEnd(Machine& machine, std::vector<ScriptStep> ste
 void HeadlessFrontEnd::KeyboardIdle(bool must_wait) {
     if (!machine_.keyboard->Empty()) return;
     if (must_wait) {
-        // A blocking read lets the time of any wait pass.
+        // A blocking read lets the time of any wait pass at once.
+        wait_ = wait_ > 0 ? 1 : 0;
         while (!HandOutKey()) {
             if (next_ == steps_.size() && wait_ == 0) ScriptUsedUp();
         }

@@ -1,0 +1,140 @@
+// Time from Enter on a picture in the list to the picture on the screen: the whole program
+// runs headless with the store in extended memory, once opening the picture and once only
+// moving to it, and the difference is the loading and drawing. Beside it, the time other
+// programs take to decode the same file to raw pixels: ImageMagick (`convert x.pcx rgb:-`, a
+// whole process) and Pillow (open and load inside one Python process).
+//
+//   show_picture_bench [REPEATS]
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "machine/boot/boot.h"
+#include "shell/startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Picture {
+    const char* label;
+    int width;
+    int height;
+    bool true_colour;
+};
+
+const Picture kPictures[] = {
+    {"640x480x8", 640, 480, false},
+    {"1024x768x16M", 1024, 768, true},
+    {"3800x3000x16M", 3800, 3000, true},
+};
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
+
+// A picture with fine detail (so that runs stay short, as in photographs and scans) written
+// as PCX by ImageMagick: 256 colours or 24 bits.
+bool MakePicture(const fs::path& folder, const Picture& picture) {
+    const fs::path ppm = folder / "source.ppm";
+    {
+        std::ofstream out(ppm, std::ios::binary);
+        out << "P6\n" << picture.width << " " << picture.height << "\n255\n";
+        std::vector<unsigned char> row(static_cast<std::size_t>(picture.width) * 3);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const int level = picture.true_colour ? (x * 7 + y * 3) : ((x / 5 + y / 7) % 16) * 16;
+                row[3 * x] = static_cast<unsigned char>(level);
+                row[3 * x + 1] = static_cast<unsigned char>(picture.true_colour ? x ^ y : (x / 3) % 16 * 16);
+                row[3 * x + 2] = static_cast<unsigned char>(picture.true_colour ? y * 5 + x : 255 - level);
+            }
+            out.write(reinterpret_cast<const char*>(row.data()), static_cast<std::streamsize>(row.size()));
+        }
+    }
+    const bool made = Run("/usr/bin/convert '" + ppm.string() + "' -type " +
+                          (picture.true_colour ? "truecolor" : "palette") + " '" + (folder / "PICTURE.PCX").string() + "'");
+    fs::remove(ppm);
+    return made;
+}
+
+// One whole headless run of the program in `folder` with a key script; its seconds.
+double RunProgram(const fs::path& folder, const std::string& keys) {
+    const std::string script = "VIZMOR_KEYS=" + keys;
+    const char* environment[] = {"VIZMOR_DISPLAY=headless", "VIZMOR_SOUND=off", "VIZMOR_XMS_KB=65535", script.c_str(),
+                                 nullptr};
+    const char* arguments[] = {"vizmor", "/AUTO"};
+    const fs::path saved = fs::current_path();
+    fs::current_path(folder);
+    std::ostringstream output, errors;
+    const Clock::time_point start = Clock::now();
+    const int code = machine::boot::Boot(2, arguments, environment, VizmorMain, output, errors);
+    const double seconds = SecondsSince(start);
+    fs::current_path(saved);
+    if (code != 0) std::fprintf(stderr, "the program ended with %d: %s\n", code, errors.str().c_str());
+    return seconds;
+}
+
+template <typename Action>
+double Best(int repeats, Action action) {
+    double best = 1e9;
+    for (int i = 0; i < repeats; ++i) best = std::min(best, action());
+    return best;
+}
+
+double TimeCommand(const std::string& command) {
+    const Clock::time_point start = Clock::now();
+    if (!Run(command)) std::fprintf(stderr, "failed: %s\n", command.c_str());
+    return SecondsSince(start);
+}
+
+// Pillow's own decoding time, measured inside Python so that its start-up does not count.
+double PillowSeconds(const fs::path& file, int repeats) {
+    const fs::path result = file.parent_path() / "pillow.txt";
+    const std::string command =
+        "/usr/bin/python3 -c 'import sys, time\nfrom PIL import Image\nbest = 1e9\n"
+        "for i in range(int(sys.argv[2])):\n    t = time.perf_counter(); im = Image.open(sys.argv[1]); "
+        "im.convert(\"RGB\").tobytes(); best = min(best, time.perf_counter() - t)\nprint(best)' '" +
+        file.string() + "' " + std::to_string(repeats) + " > '" + result.string() + "'";
+    if (!Run(command)) return -1;
+    double seconds = -1;
+    std::ifstream(result) >> seconds;
+    return seconds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    std::string pattern = (fs::temp_directory_path() / "vizmor-show-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return 1;
+    const fs::path folder = pattern;
+    std::printf("Enter to picture shown (headless, store in extended memory), best of %d\n", repeats);
+    std::printf("%-15s %12s %14s %12s\n", "picture", "vizmor", "ImageMagick", "Pillow");
+    for (const Picture& picture : kPictures) {
+        if (!MakePicture(folder, picture)) {
+            std::fprintf(stderr, "could not write the picture with ImageMagick (tools/deps.sh)\n");
+            return 1;
+        }
+        // The blocking read after the picture lets the long wait pass: the Esc that follows
+        // is never seen while loading.
+        const double shown = Best(repeats, [&] { return RunProgram(folder, "Down Enter @wait=2000000000 Esc @wait=3 Alt+Q"); });
+        const double listed = Best(repeats, [&] { return RunProgram(folder, "Down @wait=3 Alt+Q"); });
+        const fs::path file = folder / "PICTURE.PCX";
+        const double magick = Best(repeats, [&] { return TimeCommand("/usr/bin/convert '" + file.string() + "' rgb:- > /dev/null"); });
+        const double pillow = PillowSeconds(file, repeats);
+        std::printf("%-15s %9.1f ms %11.1f ms %9.1f ms\n", picture.label, 1000 * (shown - listed), 1000 * magick,
+                    1000 * pillow);
+        fs::remove(file);
+    }
+    fs::remove_all(folder);
+    return 0;
+}
