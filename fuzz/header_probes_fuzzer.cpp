@@ -5,32 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <string>
-
-#include <unistd.h>
 
 #include "catalogue/file_catalogue.h"
 #include "catalogue/header_probes.h"
-#include "machine/machine.h"
+#include "fuzz/fuzz_machine.h"
 
 namespace {
 
-struct Harness {
-    Harness() {
-        folder = std::filesystem::temp_directory_path() / ("probe-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        machine::Settings settings;
-        settings.display = machine::Display::kHeadless;
-        settings.sound = false;
-        settings.drives = {{'C', folder.string()}};
-        pc = std::make_unique<machine::Machine>(settings);
-        binding = std::make_unique<machine::MachineBinding>(*pc);
-        AllocateCatalogue();
-    }
-    std::filesystem::path folder;
-    std::unique_ptr<machine::Machine> pc;
-    std::unique_ptr<machine::MachineBinding> binding;
+struct Harness : FuzzMachine {
+    Harness() : FuzzMachine("probe-fuzz") { AllocateCatalogue(); }
 };
 
 struct Probe {

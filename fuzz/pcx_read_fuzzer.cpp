@@ -8,12 +8,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <string>
 
-#include <unistd.h>
-
-#include "machine/machine.h"
+#include "fuzz/fuzz_machine.h"
 #include "pcx/codec_buffers.h"
 #include "pcx/codec_tables.h"
 #include "pcx/ega_colour.h"
@@ -28,23 +24,12 @@ namespace {
 // Bounds the work per input: a header may claim 65535 lines of 11404 bytes.
 constexpr uint32_t kMaxDecodedBytes = 256u << 10;
 
-struct Harness {
-    Harness() {
-        folder = std::filesystem::temp_directory_path() / ("pcx-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-        machine::Settings settings;
-        settings.display = machine::Display::kHeadless;
-        settings.sound = false;
-        settings.drives = {{'C', folder.string()}};
-        pc = std::make_unique<machine::Machine>(settings);
-        binding = std::make_unique<machine::MachineBinding>(*pc);
+struct Harness : FuzzMachine {
+    Harness() : FuzzMachine("pcx-fuzz") {
         InitCodecTables();
         EgaRegisters = DefaultEgaRegisters;
         if (!AllocateCodecBuffers()) std::abort();
     }
-    std::filesystem::path folder;
-    std::unique_ptr<machine::Machine> pc;
-    std::unique_ptr<machine::MachineBinding> binding;
 };
 
 void ConvertLine(bool dac_range, bool invert) {
