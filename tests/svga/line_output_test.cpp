@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,24 +45,36 @@ Rgb Pixel(const machine::vga::Frame& frame, int x, int y) {
     return {p[0], p[1], p[2]};
 }
 
-// Compares the whole frame with `expected` and reports the first few differing pixels.
-void ExpectFrame(const machine::vga::Frame& frame, int width, int height,
-                 const std::function<Rgb(int, int)>& expected) {
-    ASSERT_EQ(frame.width, width);
-    ASSERT_EQ(frame.height, height);
-    int wrong = 0;
-    for (int y = 0; y < height && wrong < 5; ++y) {
-        for (int x = 0; x < width && wrong < 5; ++x) {
-            const Rgb got = Pixel(frame, x, y);
-            const Rgb want = expected(x, y);
-            if (got != want) {
-                ++wrong;
-                ADD_FAILURE() << "pixel " << x << "," << y << ": got " << int(got[0]) << " " << int(got[1]) << " "
-                              << int(got[2]) << ", want " << int(want[0]) << " " << int(want[1]) << " "
-                              << int(want[2]);
-            }
-        }
+// Compares in one pass; on a difference reports the first differing pixel and how many differ.
+void ExpectSameFrame(const machine::vga::Frame& shown, const machine::vga::Frame& expected) {
+    ASSERT_EQ(shown.width, expected.width);
+    ASSERT_EQ(shown.height, expected.height);
+    if (shown.rgb == expected.rgb) return;
+    const auto first = std::mismatch(shown.rgb.begin(), shown.rgb.end(), expected.rgb.begin()).first;
+    const auto pixel = static_cast<int>((first - shown.rgb.begin()) / 3);
+    const int x = pixel % shown.width, y = pixel / shown.width;
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < shown.rgb.size(); i += 3) {
+        wrong += !std::equal(&shown.rgb[i], &shown.rgb[i] + 3, &expected.rgb[i]);
     }
+    const Rgb got = Pixel(shown, x, y), want = Pixel(expected, x, y);
+    ADD_FAILURE() << wrong << " pixels differ, the first at " << x << "," << y << ": shown " << int(got[0]) << " "
+                  << int(got[1]) << " " << int(got[2]) << ", expected " << int(want[0]) << " " << int(want[1]) << " "
+                  << int(want[2]);
+}
+
+// A frame of `width` x `height` in one colour.
+machine::vga::Frame PlainFrame(int width, int height, const Rgb& colour) {
+    machine::vga::Frame frame;
+    frame.width = width;
+    frame.height = height;
+    frame.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    for (std::size_t i = 0; i < frame.rgb.size(); i += 3) std::copy(colour.begin(), colour.end(), &frame.rgb[i]);
+    return frame;
+}
+
+void SetPixel(machine::vga::Frame& frame, int x, int y, const Rgb& colour) {
+    std::copy(colour.begin(), colour.end(), &frame.rgb[(static_cast<std::size_t>(y) * frame.width + x) * 3]);
 }
 
 // Loads DAC entries 0-255 with a colour that differs in every entry.
@@ -82,27 +97,6 @@ Rgb ShownDacColour(int entry) {
     return {Expand6(colour[0]), Expand6(colour[1]), Expand6(colour[2])};
 }
 
-uint8_t IndexAt(int x, int y) { return static_cast<uint8_t>(x * 7 + y * 13 + (x >> 3)); }
-
-TEST(PutLine8Test, EveryLineOfA640By480PictureLandsAcrossTheBankBoundaries) {
-    TestMachine pc;
-    DriverInit();
-    SetVideoMode(0x101);
-    ASSERT_EQ(ModeSetOk(), 1);
-    LineBuffer palette(768);
-    LoadTestDac(palette);
-    LineBuffer line(640);
-    for (uint16_t y = 0; y < 480; ++y) {
-        for (int x = 0; x < 640; ++x) line.data[x] = IndexAt(x, y);
-        PutLine8(line.address, 0, y, 640, 640);
-        if (y == 102) {
-            // Offset 65280: 256 bytes in bank 0, the rest in bank 1.
-            EXPECT_EQ(SvgaDriver.CurrentBank, 1);
-        }
-    }
-    ExpectFrame(pc->vga->RenderFrame(), 640, 480, [](int x, int y) { return ShownDacColour(IndexAt(x, y)); });
-}
-
 TEST(PutLine8Test, WritesOnlyMinOfAvailableAndLimitAndAdvancesAtAnExactWindowEnd) {
     TestMachine pc;
     DriverInit();
@@ -117,84 +111,11 @@ TEST(PutLine8Test, WritesOnlyMinOfAvailableAndLimitAndAdvancesAtAnExactWindowEnd
     // Row 102 starts at offset 65280: 256 pixels end exactly at FFFFh, and the bank moves on.
     PutLine8(line.address, 0, 102, 256, 640);
     EXPECT_EQ(SvgaDriver.CurrentBank, 1);
-    ExpectFrame(pc->vga->RenderFrame(), 640, 480, [](int x, int y) {
-        const bool drawn = y == 10 || (y == 20 && x >= 100 && x < 105) || (y == 102 && x < 256);
-        return ShownDacColour(drawn ? 9 : 0);
-    });
-}
-
-TEST(PutLine16Test, HighColourLinesCrossBanksInBothFifteenAndSixteenBitModes) {
-    struct Case {
-        uint16_t mode;
-        bool sixteen;
-    };
-    for (const Case& c : {Case{0x110, false}, Case{0x111, true}}) {
-        SCOPED_TRACE(c.mode);
-        TestMachine pc;
-        DriverInit();
-        SetVideoMode(c.mode);
-        ASSERT_EQ(ModeSetOk(), 1);
-        LineBuffer line(1280);
-        auto word_at = [](int x, int y) { return static_cast<uint16_t>(x * 97 + y * 331); };
-        for (uint16_t y = 0; y < 480; ++y) {
-            for (int x = 0; x < 640; ++x) {
-                line.data[2 * x] = static_cast<uint8_t>(word_at(x, y));
-                line.data[2 * x + 1] = static_cast<uint8_t>(word_at(x, y) >> 8);
-            }
-            PutLine16(line.address, 0, y, 640, 640);
-        }
-        ExpectFrame(pc->vga->RenderFrame(), 640, 480, [&](int x, int y) {
-            const uint16_t w = word_at(x, y);
-            auto five = [](int v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); };
-            if (c.sixteen) {
-                return Rgb{five((w >> 11) & 31), Expand6((w >> 5) & 63), five(w & 31)};
-            }
-            return Rgb{five((w >> 10) & 31), five((w >> 5) & 31), five(w & 31)};
-        });
-    }
-}
-
-Rgb TrueColourAt(int x, int y) {
-    return {static_cast<uint8_t>(x + y), static_cast<uint8_t>(x * 3), static_cast<uint8_t>(255 - y)};
-}
-
-void DrawTrueColour(int width, int height, int first_x) {
-    LineBuffer line(3u * width);
-    for (uint16_t y = 0; y < height; ++y) {
-        for (int x = 0; x < width - first_x; ++x) {
-            const Rgb rgb = TrueColourAt(first_x + x, y);
-            line.data[3 * x] = rgb[2];  // video memory order: blue, green, red
-            line.data[3 * x + 1] = rgb[1];
-            line.data[3 * x + 2] = rgb[0];
-        }
-        PutLine24(line.address, static_cast<uint16_t>(first_x), y, static_cast<uint16_t>(width - first_x),
-                  static_cast<uint16_t>(width - first_x));
-    }
-}
-
-TEST(PutLine24Test, ThreeByteAndFourBytePixelsCrossBanksAsTheModeStoresThem) {
-    struct Case {
-        const char* adapter;
-        uint16_t mode;
-        int width;
-        int height;
-        uint8_t storage_bits;
-    };
-    // 640 x 3: row 34 crosses the first boundary inside a pixel; 800 x 4 (pitch 3200): row 20
-    // starts at 64000, 384 pixels fit before the boundary.
-    const Case cases[] = {{"vesa", 0x112, 640, 480, 24}, {"vesa32", 0x115, 800, 600, 32}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.adapter);
-        TestMachine pc = MachineWith(c.adapter);
-        DriverInit();
-        SetVideoMode(c.mode);
-        ASSERT_EQ(ModeSetOk(), 1);
-        ASSERT_EQ(SvgaDriver.StorageBits, c.storage_bits);
-        // Pixels start at x = 3 so that the left edge shows a line that starts off column 0.
-        DrawTrueColour(c.width, c.height, 3);
-        ExpectFrame(pc->vga->RenderFrame(), c.width, c.height,
-                    [](int x, int y) { return x < 3 ? Rgb{0, 0, 0} : TrueColourAt(x, y); });
-    }
+    machine::vga::Frame expected = PlainFrame(640, 480, ShownDacColour(0));
+    for (int x = 0; x < 640; ++x) SetPixel(expected, x, 10, ShownDacColour(9));
+    for (int x = 100; x < 105; ++x) SetPixel(expected, x, 20, ShownDacColour(9));
+    for (int x = 0; x < 256; ++x) SetPixel(expected, x, 102, ShownDacColour(9));
+    ExpectSameFrame(pc->vga->RenderFrame(), expected);
 }
 
 TEST(PutLine24Test, FourByteCellsKeepTheirFourthByteAndAnExactWindowEndKeepsTheBank) {
@@ -219,14 +140,77 @@ TEST(PutLine24Test, FourByteCellsKeepTheirFourthByteAndAnExactWindowEndKeepsTheB
     EXPECT_EQ(SvgaDriver.CurrentBank, 1);
 }
 
-TEST(PutLine4Test, PlanarLinesStartEveryPlaneInTheSameBank) {
-    // 1280 x 1024 in 16 colours: rows of 160 bytes, row 409 crosses the first window end.
-    TestMachine pc;
-    DriverInit();
-    SetVideoMode(0x106);
-    ASSERT_EQ(ModeSetOk(), 1);
-    // Palette registers 0-15 to DAC entries 0-15 with distinct colours.
-    LineBuffer tables(768 + 17);
+// The sweep: every graphics mode the adapter accepts, each line of the screen drawn through
+// the line routine of the mode's depth from random bytes, and the whole frame compared.
+
+// Random bytes the source lines are cut from, each line at its own place, so that a pixel
+// written to a wrong place or from a wrong place shows.
+constexpr std::size_t kLongestLineBytes = 3 * 1280;  // 1280 pixels of 16M colours
+const std::vector<uint8_t>& RandomPool() {
+    static const std::vector<uint8_t> pool = [] {
+        std::vector<uint8_t> bytes(0x10000 + kLongestLineBytes);
+        std::mt19937 random(12345);
+        for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+        return bytes;
+    }();
+    return pool;
+}
+const uint8_t* SourceOfLine(int y) { return RandomPool().data() + (static_cast<std::size_t>(y) * 4099) % 0x10000; }
+
+// What one line passes to its routine. Lines take turns: the whole width; from a column
+// inside the screen to its right edge; the whole source but a smaller limit; from inside
+// the screen to short of its right edge. Planar lines start on byte columns and count bytes.
+struct LineCall {
+    uint16_t x;
+    uint16_t n;
+    uint16_t limit;
+};
+LineCall LineCallFor(int y, int width, bool planar) {
+    const int w = width;
+    if (planar) {
+        const int x = 8 * (1 + y % 5);
+        switch (y % 4) {
+            case 0: return {0, uint16_t(w / 8), uint16_t(w)};
+            case 1: return {uint16_t(x), uint16_t((w - x) / 8), uint16_t(w)};
+            case 2: return {0, uint16_t(w / 8 + 2), uint16_t(w)};  // planes longer than a row
+            default: return {uint16_t(x), uint16_t((w - x) / 8 - 1 - y % 3), uint16_t(w)};
+        }
+    }
+    const int x = 1 + y % 13;
+    const int cut = 1 + y % 7;
+    switch (y % 4) {
+        case 0: return {0, uint16_t(w), uint16_t(w)};
+        case 1: return {uint16_t(x), uint16_t(w - x), uint16_t(w)};
+        case 2: return {0, uint16_t(w), uint16_t(w - cut)};
+        default: return {uint16_t(x), uint16_t(w - x - cut), uint16_t(w)};
+    }
+}
+
+uint8_t Expand5(int v) { return static_cast<uint8_t>((v << 3) | (v >> 2)); }
+
+// The colour a pixel of the source shows in a mode of `bits` colour bits.
+Rgb ShownSourcePixel(int bits, const uint8_t* source, uint16_t n, int pixel) {
+    switch (bits) {
+        case 4: {
+            int colour = 0;
+            for (int plane = 0; plane < 4; ++plane) {
+                colour |= ((source[plane * n + pixel / 8] >> (7 - pixel % 8)) & 1) << plane;
+            }
+            return ShownDacColour(colour);
+        }
+        case 8: return ShownDacColour(source[pixel]);
+        case 15:
+        case 16: {
+            const int word = source[2 * pixel] | source[2 * pixel + 1] << 8;
+            if (bits == 15) return {Expand5((word >> 10) & 31), Expand5((word >> 5) & 31), Expand5(word & 31)};
+            return {Expand5((word >> 11) & 31), Expand6((word >> 5) & 63), Expand5(word & 31)};
+        }
+        default: return {source[3 * pixel + 2], source[3 * pixel + 1], source[3 * pixel]};  // blue first
+    }
+}
+
+// Indexed modes get the test DAC, with palette register i on DAC entry i.
+void LoadTestPalette(LineBuffer& tables) {
     LoadTestDac(tables);
     for (int i = 0; i < 16; ++i) tables.data[i] = static_cast<uint8_t>(i);
     tables.data[16] = 0;
@@ -235,22 +219,74 @@ TEST(PutLine4Test, PlanarLinesStartEveryPlaneInTheSameBank) {
     registers.es = tables.address.segment;
     registers.dx = tables.address.offset;
     platform::Interrupt(0x10, registers);
+}
 
-    auto colour_at = [](int x, int y) { return (x / 3 + y) & 15; };
-    LineBuffer line(4 * 160);
-    for (uint16_t y = 0; y < 1024; ++y) {
-        std::fill(line.data, line.data + 4 * 160, uint8_t{0});
-        for (int x = 0; x < 1280; ++x) {
-            for (int plane = 0; plane < 4; ++plane) {
-                if (colour_at(x, y) & (1 << plane)) line.data[plane * 160 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-            }
+// Draws every line of the current mode and answers the frame that should show.
+machine::vga::Frame DrawEveryLine(LineBuffer& line, int width, int height, int bits) {
+    machine::vga::Frame expected = PlainFrame(width, height, bits <= 8 ? ShownDacColour(0) : Rgb{0, 0, 0});
+    const int source_bytes_per_pixel = bits == 4 ? 0 : bits == 8 ? 1 : bits == 24 ? 3 : 2;
+    for (int y = 0; y < height; ++y) {
+        const LineCall call = LineCallFor(y, width, bits == 4);
+        const std::size_t length = bits == 4 ? 4u * call.n : std::size_t{call.n} * source_bytes_per_pixel;
+        std::memcpy(line.data, SourceOfLine(y), length);
+        const uint16_t row = static_cast<uint16_t>(y);
+        int written = 0;
+        switch (bits) {
+            case 4:
+                PutLine4(line.address, call.x, row, call.n, call.limit);
+                written = 8 * std::min(call.n, static_cast<uint16_t>(call.limit / 8));
+                break;
+            case 8: PutLine8(line.address, call.x, row, call.n, call.limit); break;
+            case 24: PutLine24(line.address, call.x, row, call.n, call.limit); break;
+            default: PutLine16(line.address, call.x, row, call.n, call.limit); break;
         }
-        PutLine4(line.address, 0, y, 160, 1280);
+        if (bits != 4) written = std::min(call.n, call.limit);
+        for (int pixel = 0; pixel < written; ++pixel) {
+            SetPixel(expected, call.x + pixel, y, ShownSourcePixel(bits, line.data, call.n, pixel));
+        }
     }
-    ExpectFrame(pc->vga->RenderFrame(), 1280, 1024, [&](int x, int y) { return ShownDacColour(colour_at(x, y)); });
-    // The map mask is left at plane 3.
-    platform::OutPort(0x3C4, 2);
-    EXPECT_EQ(platform::InPort(0x3C5), 0x08);
+    return expected;
+}
+
+// Sweeps the driver's modes with at least `fewest_bits` colour bits that the adapter sets;
+// answers how many were drawn.
+int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_storage_bits_of_24) {
+    LineBuffer buffer(kLongestLineBytes);  // also holds the palette tables
+    int swept = 0;
+    for (uint16_t index = 0; index < ModeCount(); ++index) {
+        const uint16_t mode = ModeNumberAt(index);
+        const int bits = ModeBitsAt(index);
+        if (bits < fewest_bits) continue;
+        SCOPED_TRACE(testing::Message() << "mode " << std::hex << mode << std::dec << " " << ModeWidthAt(index)
+                                        << "x" << ModeHeightAt(index) << "x" << bits);
+        SetVideoMode(mode);
+        if (!ModeSetOk()) continue;
+        if (bits == 24) {
+            EXPECT_EQ(SvgaDriver.StorageBits, expected_storage_bits_of_24);
+        }
+        if (bits <= 8) LoadTestPalette(buffer);
+        const machine::vga::Frame expected = DrawEveryLine(buffer, ModeWidthAt(index), ModeHeightAt(index), bits);
+        ExpectSameFrame(pc.vga->RenderFrame(), expected);
+        if (bits == 4) {
+            platform::OutPort(0x3C4, 2);
+            EXPECT_EQ(platform::InPort(0x3C5), 0x08) << "the map mask is left at plane 3";
+        }
+        ++swept;
+    }
+    return swept;
+}
+
+TEST(LineOutputSweepTest, EveryModeOfTheDefaultAdapterShowsEveryLineItsRoutineDraws) {
+    TestMachine pc;
+    DriverInit();
+    // The four standard modes and the twenty VESA candidates: 16 colours, 256, 32K, 64K, 16M.
+    EXPECT_EQ(SweepModes(pc.machine(), 0, 24), 24);
+}
+
+TEST(LineOutputSweepTest, TrueColourModesKeepingPixelsInFourBytesShowEveryLine) {
+    TestMachine pc = MachineWith("vesa32");
+    DriverInit();
+    EXPECT_EQ(SweepModes(pc.machine(), 24, 32), 4);
 }
 
 TEST(SetBankTest, TheVesaRoutineMovesTheWindowInGranularityUnits) {
