@@ -11,12 +11,35 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace machine::front {
 
 namespace {
 
 constexpr int kAnswerTimeoutMs = 250;
+
+// The numbers of the terminal's answer to the device attributes query, "ESC [ ? 62 ; 4 c";
+// nothing while the answers hold no complete one.
+std::optional<std::vector<int>> DeviceAttributes(const std::string& answers) {
+    for (std::size_t at = answers.find("\033[?"); at != std::string::npos; at = answers.find("\033[?", at + 1)) {
+        std::vector<int> numbers{0};
+        std::size_t i = at + 3;
+        for (; i < answers.size(); ++i) {
+            const char character = answers[i];
+            if (character >= '0' && character <= '9') {
+                numbers.back() = std::min(numbers.back() * 10 + (character - '0'), 99999);
+            } else if (character == ';') {
+                numbers.push_back(0);
+            } else {
+                break;
+            }
+        }
+        if (i < answers.size() && answers[i] == 'c') return numbers;
+    }
+    return std::nullopt;
+}
 
 // Sends the queries and collects what the terminal answers until its answer to the device
 // attributes query (which every terminal gives, after any kitty answer) or the timeout.
@@ -39,8 +62,7 @@ std::string AskTerminal() {
             char buffer[256];
             const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
             if (count > 0) answers.append(buffer, static_cast<std::size_t>(count));
-            const std::size_t attributes = answers.find("\033[?");
-            if (attributes != std::string::npos && answers.find('c', attributes) != std::string::npos) break;
+            if (DeviceAttributes(answers)) break;
         }
     }
     tcsetattr(STDIN_FILENO, TCSANOW, &saved);
@@ -70,11 +92,9 @@ int WriteToString(char* data, int size, void* priv) {
 
 GraphicsProtocol ProtocolFromAnswers(const std::string& answers, const std::string& term) {
     if (answers.find("\033_Gi=31;OK") != std::string::npos || term == "xterm-kitty") return GraphicsProtocol::kKitty;
-    const std::size_t attributes = answers.find("\033[?");
-    if (attributes != std::string::npos) {
-        const std::size_t end = answers.find('c', attributes);
-        const std::string list = ";" + answers.substr(attributes + 3, end - attributes - 3) + ";";
-        if (list.find(";4;") != std::string::npos) return GraphicsProtocol::kSixel;
+    const std::optional<std::vector<int>> attributes = DeviceAttributes(answers);
+    if (attributes && std::find(attributes->begin(), attributes->end(), 4) != attributes->end()) {
+        return GraphicsProtocol::kSixel;
     }
     return GraphicsProtocol::kSymbols;
 }

@@ -1,0 +1,61 @@
+// How the terminal's answers to the start-up queries choose its graphics.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "machine/front/terminal_graphics.h"
+
+namespace machine::front {
+
+void PrintTo(GraphicsProtocol protocol, std::ostream* out) {
+    static const char* const kNames[] = {"sixel", "kitty", "symbols"};
+    *out << kNames[static_cast<int>(protocol)];
+}
+
+}  // namespace machine::front
+
+namespace {
+
+using machine::front::GraphicsProtocol;
+using machine::front::ProtocolFromAnswers;
+
+TEST(TerminalGraphicsTest, TheAnswersToTheQueriesChooseTheProtocol) {
+    struct Case {
+        const char* answers;
+        const char* term;
+        GraphicsProtocol protocol;
+    };
+    const Case cases[] = {
+        // The kitty graphics query answered OK, before the device attributes.
+        {"\033_Gi=31;OK\033\\\033[?62;22c", "xterm-256color", GraphicsProtocol::kKitty},
+        {"\033_Gi=31;OK\033\\\033[?62;4;22c", "xterm-256color", GraphicsProtocol::kKitty},
+        // A kitty error is no kitty graphics.
+        {"\033_Gi=31;EINVAL:unsupported\033\\\033[?62;22c", "xterm-256color", GraphicsProtocol::kSymbols},
+        // Attribute 4 among the device attributes is sixel graphics, wherever it stands.
+        {"\033[?62;4;22c", "xterm-256color", GraphicsProtocol::kSixel},
+        {"\033[?4c", "xterm", GraphicsProtocol::kSixel},
+        {"\033[?64;1;2;6;9;15;18;21;22;4c", "vt340", GraphicsProtocol::kSixel},
+        // Device attributes without 4, also where other numbers contain the digit.
+        {"\033[?1;2c", "xterm-256color", GraphicsProtocol::kSymbols},
+        {"\033[?62;44;14;40c", "xterm-256color", GraphicsProtocol::kSymbols},
+        // The terminal's name alone.
+        {"", "xterm-kitty", GraphicsProtocol::kKitty},
+        {"\033[?62;22c", "xterm-kitty", GraphicsProtocol::kKitty},
+        // No answer, garbage, and answers that are no complete device attributes.
+        {"", "xterm-256color", GraphicsProtocol::kSymbols},
+        {"\001\002zz;4;c", "", GraphicsProtocol::kSymbols},
+        {"\033[?62;4", "xterm-256color", GraphicsProtocol::kSymbols},
+        {"\033[?62;4x;22c", "xterm-256color", GraphicsProtocol::kSymbols},
+        // A mode report before the attributes does not lend them its numbers.
+        {"\033[?4;1$y\033[?62;22c", "xterm-256color", GraphicsProtocol::kSymbols},
+        {"\033[?4;1$y\033[?62;4;22c", "xterm-256color", GraphicsProtocol::kSixel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.answers)) + " TERM=" + c.term);
+        EXPECT_EQ(ProtocolFromAnswers(c.answers, c.term), c.protocol);
+    }
+}
+
+}  // namespace
