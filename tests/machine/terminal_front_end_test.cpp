@@ -6,17 +6,23 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/machine/probe_picture.h"
 #include "tests/support/pty_terminal.h"
+#include "tests/support/rgb_picture.h"
 #include "tests/support/test_machine.h"
 
 namespace {
 
 using test_support::PtyOptions;
+using test_support::RgbPicture;
 using test_support::PtyTerminal;
 using test_support::TerminalCell;
 
@@ -114,65 +120,161 @@ TEST(TerminalFrontEndTest, ANarrowTerminalGivesTheProgramThatManyColumns) {
     EXPECT_TRUE(terminal.WaitForText("COLS 60")) << terminal.ScreenText();
 }
 
-TEST(TerminalFrontEndTest, AGraphicsModeAppearsAsAMosaicAndTheTextComesBack) {
-    PtyTerminal terminal(Probe({"VIZMOR_GRAPHICS=symbols"}));
-    ASSERT_TRUE(terminal.WaitForText("READY"));
-    terminal.SendText("g");
-    // The quadrants: red top left, yellow bottom right.
-    ASSERT_TRUE(terminal.WaitFor([&] {
-        const TerminalCell top_left = terminal.Cell(1, 1);
-        return SameColour(top_left.background, 0xAA0000) || SameColour(top_left.foreground, 0xAA0000);
-    })) << terminal.ScreenText();
-    bool yellow = false;
-    for (int row = 0; row < 24 && !yellow; ++row) {
-        for (int column = 0; column < 80 && !yellow; ++column) {
-            const TerminalCell cell = terminal.Cell(row, column);
-            yellow = SameColour(cell.background, 0xFFFF55) || SameColour(cell.foreground, 0xFFFF55);
-        }
-    }
-    EXPECT_TRUE(yellow);
-    terminal.SendText("t");
-    EXPECT_TRUE(terminal.WaitForText("READY"));
-    EXPECT_TRUE(terminal.WaitFor([&] { return SameColour(terminal.Cell(1, 1).background, 0x000000); }));
+// The colours a cell shows: its background unless a full block covers it, its foreground
+// unless it is blank.
+std::set<uint32_t> ShownColours(const TerminalCell& cell) {
+    const uint8_t(&foreground)[3] = cell.reverse ? cell.background : cell.foreground;
+    const uint8_t(&background)[3] = cell.reverse ? cell.foreground : cell.background;
+    const auto rgb = [](const uint8_t(&c)[3]) { return uint32_t(c[0]) << 16 | uint32_t(c[1]) << 8 | c[2]; };
+    std::set<uint32_t> colours;
+    if (cell.text != "\u2588") colours.insert(rgb(background));
+    if (cell.text != " ") colours.insert(rgb(foreground));
+    return colours;
 }
 
-// The sixel image of a known frame, decoded by an independent reader, shows the frame.
-TEST(TerminalFrontEndTest, SixelOutputDecodesToTheFrame) {
-    PtyTerminal terminal(Probe({"VIZMOR_GRAPHICS=sixel"}));
-    ASSERT_TRUE(terminal.WaitForText("READY"));
-    terminal.SendText("g");
-    std::size_t start = std::string::npos, end = std::string::npos;
-    ASSERT_TRUE(terminal.WaitFor([&] {
-        start = terminal.Output().find("\033P");
-        end = start == std::string::npos ? start : terminal.Output().find("\033\\", start);
-        return end != std::string::npos;
-    }));
-    test_support::ScratchFolder folder;
-    folder.Write("frame.six", terminal.Output().substr(start, end + 2 - start));
-    const std::string six = (folder.path() / "frame.six").string();
-    const std::string png = (folder.path() / "frame.png").string();
-    const std::string ppm = (folder.path() / "frame.ppm").string();
-    ASSERT_EQ(std::system(("sixel2png -i " + six + " -o " + png).c_str()), 0);
-    ASSERT_EQ(std::system(("/usr/bin/convert " + png + " -depth 8 ppm:" + ppm).c_str()), 0);
-    const std::string bytes = folder.Read("frame.ppm");
-    ASSERT_TRUE(bytes.starts_with("P6\n320 200\n255\n")) << bytes.substr(0, 20);
-    const std::string pixels = bytes.substr(15);
-    // Sixel colours are per cent: each channel comes back within 1 % of the frame's.
-    const auto near = [&](int x, int y, uint32_t expected) {
-        const std::size_t at = (static_cast<std::size_t>(y) * 320 + x) * 3;
-        for (int channel = 0; channel < 3; ++channel) {
-            const int actual = static_cast<uint8_t>(pixels[at + channel]);
-            if (std::abs(actual - static_cast<int>(expected >> (16 - 8 * channel) & 255)) > 3) return false;
-        }
-        return true;
-    };
-    int wrong = 0;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            wrong += !near(x, y, y < 100 ? (x < 160 ? 0xAA0000 : 0x0000AA) : (x < 160 ? 0x00AA00 : 0xFFFF55));
+// The colours of the picture's pixels in a rectangle.
+std::set<uint32_t> ColoursIn(const RgbPicture& picture, int left, int top, int right, int bottom) {
+    std::set<uint32_t> colours;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const uint8_t* p = picture.At(x, y);
+            colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
         }
     }
-    EXPECT_EQ(wrong, 0);
+    return colours;
+}
+
+// Where the terminal answers neither graphics query, or when asked for, the picture is a
+// mosaic: 320 x 200 pixels in cells of 8 x 16, 40 columns by 13 rows from the top left,
+// each cell in the colours of its part of the picture. "t" brings the text back.
+TEST(TerminalFrontEndTest, AGraphicsModeAppearsAsAMosaicInThePicturesColoursAndTheTextComesBack) {
+    for (const char* graphics : {"VIZMOR_GRAPHICS=symbols", "VIZMOR_GRAPHICS=auto"}) {
+        SCOPED_TRACE(graphics);
+        PtyTerminal terminal(Probe({graphics}));
+        ASSERT_TRUE(terminal.WaitForText("READY"));
+        terminal.SendText("g");
+        ASSERT_TRUE(terminal.WaitFor([&] { return SameColour(terminal.Cell(12, 39).background, 0xFFFF55) ||
+                                                  SameColour(terminal.Cell(12, 39).foreground, 0xFFFF55); }))
+            << terminal.ScreenText();
+        EXPECT_EQ(terminal.Output().find("\033P"), std::string::npos) << "no sixel";
+        const RgbPicture picture = ProbePicture();
+        int wrong = 0;
+        for (int row = 0; row < 24; ++row) {
+            for (int column = 0; column < 80; ++column) {
+                const TerminalCell cell = terminal.Cell(row, column);
+                bool right = cell.text == " ";
+                if (row < 13 && column < 40) {
+                    const std::set<uint32_t> part =
+                        ColoursIn(picture, column * 8, row * 200 / 13, column * 8 + 8, (row + 1) * 200 / 13);
+                    const std::set<uint32_t> shown = ShownColours(cell);
+                    right = std::includes(part.begin(), part.end(), shown.begin(), shown.end());
+                }
+                if (!right && wrong++ < 5) {
+                    ADD_FAILURE() << "row " << row << " column " << column << " shows \"" << cell.text << "\"";
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        terminal.SendText("t");
+        EXPECT_TRUE(terminal.WaitForText("READY"));
+        EXPECT_TRUE(terminal.WaitFor([&] { return SameColour(terminal.Cell(1, 1).background, 0x000000); }));
+    }
+}
+
+// The sixel image of the frame, decoded by an independent reader, shows the frame: when
+// asked for, and when the terminal's device attributes include sixel graphics.
+TEST(TerminalFrontEndTest, SixelOutputDecodesToTheFrame) {
+    struct Case {
+        const char* graphics;
+        const char* device_attributes;
+    };
+    for (const Case& c : {Case{"VIZMOR_GRAPHICS=sixel", ""}, Case{"VIZMOR_GRAPHICS=auto", "\033[?62;4;22c"}}) {
+        SCOPED_TRACE(c.graphics);
+        PtyOptions options = Probe({c.graphics});
+        options.device_attributes = c.device_attributes;
+        PtyTerminal terminal(options);
+        ASSERT_TRUE(terminal.WaitForText("READY"));
+        terminal.SendText("g");
+        std::size_t start = std::string::npos, end = std::string::npos;
+        ASSERT_TRUE(terminal.WaitFor([&] {
+            start = terminal.Output().find("\033P");
+            end = start == std::string::npos ? start : terminal.Output().find("\033\\", start);
+            return end != std::string::npos;
+        }));
+        test_support::ScratchFolder folder;
+        folder.Write("frame.six", terminal.Output().substr(start, end + 2 - start));
+        test_support::RunCommand("sixel2png -i " + (folder.path() / "frame.six").string() + " -o " +
+                                 (folder.path() / "frame.png").string());
+        const RgbPicture shown = test_support::ReadWithImageMagick(folder.path() / "frame.png");
+        const RgbPicture expected = ProbePicture();
+        ASSERT_EQ(shown.width, expected.width);
+        ASSERT_EQ(shown.height, expected.height);
+        // Sixel colours are per cent: each channel comes back within 1 % of the frame's.
+        int wrong = 0;
+        for (std::size_t i = 0; i < shown.rgb.size(); ++i) wrong += std::abs(shown.rgb[i] - expected.rgb[i]) > 3;
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+struct KittyCommand {
+    std::map<std::string, std::string> keys;
+    std::string payload;
+};
+
+// The kitty graphics commands ("ESC _ G keys ; payload ESC \") in `output` from `from` on.
+std::vector<KittyCommand> KittyCommands(const std::string& output, std::size_t from) {
+    std::vector<KittyCommand> commands;
+    for (std::size_t start = output.find("\033_G", from); start != std::string::npos;
+         start = output.find("\033_G", start + 3)) {
+        const std::size_t end = output.find("\033\\", start);
+        if (end == std::string::npos) break;
+        const std::string body = output.substr(start + 3, end - start - 3);
+        const std::size_t semicolon = body.find(';');
+        KittyCommand command;
+        if (semicolon != std::string::npos) command.payload = body.substr(semicolon + 1);
+        std::istringstream keys(body.substr(0, semicolon));
+        for (std::string pair; std::getline(keys, pair, ',');) {
+            command.keys[pair.substr(0, pair.find('='))] = pair.substr(pair.find('=') + 1);
+        }
+        commands.push_back(command);
+    }
+    return commands;
+}
+
+// The kitty image, its chunks joined and decoded by an independent base64 reader, is the
+// frame pixel for pixel, placed in the cells the frame needs at 8 x 16 pixels a cell.
+TEST(TerminalFrontEndTest, KittyOutputDecodesToTheFrame) {
+    PtyTerminal terminal(Probe({"VIZMOR_GRAPHICS=kitty"}));
+    ASSERT_TRUE(terminal.WaitForText("READY"));
+    const std::size_t from = terminal.Output().size();
+    terminal.SendText("g");
+    std::vector<KittyCommand> image;
+    ASSERT_TRUE(terminal.WaitFor([&] {
+        image.clear();
+        for (const KittyCommand& command : KittyCommands(terminal.Output(), from)) {
+            if (command.keys.count("a") && command.keys.at("a") == "T") image.clear();
+            image.push_back(command);
+        }
+        return !image.empty() && image.front().keys.count("a") && image.front().keys.at("a") == "T" &&
+               image.back().keys.count("m") && image.back().keys.at("m") == "0";
+    }));
+    const std::map<std::string, std::string>& keys = image.front().keys;
+    EXPECT_EQ(keys.at("f"), "24");  // RGB, uncompressed
+    EXPECT_EQ(keys.count("o"), 0u);
+    EXPECT_EQ(keys.at("s"), "320");
+    EXPECT_EQ(keys.at("v"), "200");
+    EXPECT_EQ(keys.at("c"), "40");
+    EXPECT_EQ(keys.at("r"), "13");
+    std::string payload;
+    for (const KittyCommand& command : image) payload += command.payload;
+    test_support::ScratchFolder folder;
+    folder.Write("frame.b64", payload);
+    test_support::RunCommand("base64 -d " + (folder.path() / "frame.b64").string() + " > " +
+                             (folder.path() / "frame.rgb").string());
+    const std::string pixels = folder.Read("frame.rgb");
+    const RgbPicture shown{320, 200, std::vector<uint8_t>(pixels.begin(), pixels.end())};
+    ASSERT_EQ(shown.rgb.size(), 320u * 200 * 3);
+    test_support::ExpectShownAt(shown, ProbePicture(), 0, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "machine/machine.h"
 #include "platform/interrupts.h"
 #include "platform/memory.h"
+#include "tests/machine/probe_picture.h"
+#include "tests/support/rgb_picture.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -99,21 +101,10 @@ TEST(WindowFrontEndTest, TheWindowOnADisplayShowsTheFrame) {
     const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' " WINDOW_SCREENSHOT_SCRIPT " " FRONT_PROBE_PATH
                                 " 320x200 " + shot;
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string ppm = (folder.path() / "shot.ppm").string();
-    ASSERT_EQ(std::system(("/usr/bin/convert " + shot + " -depth 8 ppm:" + ppm).c_str()), 0);
-    const std::string bytes = folder.Read("shot.ppm");
-    ASSERT_TRUE(bytes.starts_with("P6\n320 200\n255\n"));
-    int wrong = 0;
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            const std::size_t at = 15 + (static_cast<std::size_t>(y) * 320 + x) * 3;
-            const uint32_t shown = static_cast<uint32_t>(static_cast<uint8_t>(bytes[at]) << 16 |
-                                                         static_cast<uint8_t>(bytes[at + 1]) << 8 |
-                                                         static_cast<uint8_t>(bytes[at + 2]));
-            wrong += shown != (y < 100 ? (x < 160 ? 0xAA0000u : 0x0000AAu) : (x < 160 ? 0x00AA00u : 0xFFFF55u));
-        }
-    }
-    EXPECT_EQ(wrong, 0);
+    const test_support::RgbPicture shown = test_support::ReadWithImageMagick(shot);
+    ASSERT_EQ(shown.width, 320);
+    ASSERT_EQ(shown.height, 200);
+    test_support::ExpectShownAt(shown, ProbePicture(), 0, 0);
 }
 
 }  // namespace

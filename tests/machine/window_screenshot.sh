@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a program in a window on the X display (under xvfb-run), presses "g" in it, takes a
-# screenshot of the window once it has the size of the picture the program draws, presses
-# Escape and waits for the program to end.
+# screenshot of the window once it has the size of the picture the program draws and has
+# settled, presses Escape and waits for the program to end.
 # Usage: window_screenshot.sh PROGRAM WIDTHxHEIGHT SHOT.png
 program=$1
 size=$2
@@ -23,10 +23,17 @@ if [ -z "$window" ]; then
 fi
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key --window "$window" g
+# The window takes its new size before the program has drawn into it: a shot counts once
+# it has the size and the one before it shows the same.
+previous="$shot.previous.png"
 for attempt in $(seq 100); do
     import -window "$window" "$shot" 2>/dev/null
-    [ "$(identify -format '%wx%h' "$shot" 2>/dev/null)" = "$size" ] && break
+    if [ "$(identify -format '%wx%h' "$shot" 2>/dev/null)" = "$size" ]; then
+        cmp -s "$shot" "$previous" && break
+        cp "$shot" "$previous"
+    fi
     sleep 0.1
 done
+rm -f "$previous"
 xdotool key Escape
 wait $pid

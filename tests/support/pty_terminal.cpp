@@ -40,7 +40,8 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& chang
 
 }  // namespace
 
-PtyTerminal::PtyTerminal(const PtyOptions& options) : rows_(options.rows), columns_(options.columns) {
+PtyTerminal::PtyTerminal(const PtyOptions& options)
+    : rows_(options.rows), columns_(options.columns), device_attributes_(options.device_attributes) {
     if (options.argv.empty()) throw std::invalid_argument("PtyTerminal: no program");
     std::vector<std::string> environment = MergedEnvironment(options.environment, options.term);
     std::vector<char*> argv_pointers, environment_pointers;
@@ -84,7 +85,11 @@ PtyTerminal::~PtyTerminal() {
 
 void PtyTerminal::AnswerTerminal(const char* bytes, size_t length, void* self) {
     auto* terminal = static_cast<PtyTerminal*>(self);
-    terminal->SendBytes(std::string(bytes, length));
+    std::string answer(bytes, length);
+    // The in-memory terminal gives each answer in one piece.
+    const bool device_attributes = answer.starts_with("\033[?") && answer.ends_with("c");
+    if (device_attributes && !terminal->device_attributes_.empty()) answer = terminal->device_attributes_;
+    terminal->SendBytes(answer);
 }
 
 int PtyTerminal::MoveCursor(VTermPos position, VTermPos, int visible, void* self) {

@@ -29,6 +29,9 @@ struct PtyOptions {
     int columns = 80;
     std::string term = "xterm-256color";
     std::filesystem::path working_directory;  // empty: this process's
+    // The terminal's answer to the device attributes query ("ESC [ c") in place of the
+    // in-memory terminal's own ("ESC [ ? 1 ; 2 c", no sixel); empty keeps that.
+    std::string device_attributes;
 };
 
 struct TerminalCell {
@@ -89,6 +92,7 @@ private:
     int columns_;
     int cursor_row_ = 0;
     int cursor_column_ = 0;
+    std::string device_attributes_;
     bool cursor_visible_ = true;
     bool alternate_screen_ = false;
     std::string output_;
