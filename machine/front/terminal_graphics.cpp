@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -143,6 +144,21 @@ vga::Frame ScaleFrame(const vga::Frame& frame, int width, int height) {
     return scaled;
 }
 
+void MosaicSize(const vga::Frame& frame, const CellArea& area, int& columns, int& rows) {
+    // A cell is cell_height / cell_width times as high as wide (about twice in most fonts);
+    // the picture takes as many cells as the area gives with its aspect kept.
+    const double rows_per_column =
+        static_cast<double>(frame.height) * area.cell_width / (static_cast<double>(frame.width) * area.cell_height);
+    columns = area.columns;
+    rows = static_cast<int>(std::lround(columns * rows_per_column));
+    if (rows > area.rows) {
+        rows = area.rows;
+        columns = std::min(area.columns, static_cast<int>(std::lround(rows / rows_per_column)));
+    }
+    columns = std::max(1, columns);
+    rows = std::max(1, rows);
+}
+
 std::string EncodeSixel(const vga::Frame& frame) {
     // A frame of 256 colours or fewer (every indexed mode) goes out with exactly its colours.
     std::map<uint32_t, int> colours;
@@ -207,12 +223,8 @@ std::string EncodeKitty(const vga::Frame& frame, const CellArea& area) {
 }
 
 std::string EncodeSymbols(const vga::Frame& frame, const CellArea& area) {
-    // Cells are about twice as high as wide; the mosaic keeps the picture's aspect in them.
-    int width = 0, height = 0;
-    CellArea cells = area;
-    FitFrame(frame, cells, width, height);
-    const int columns = std::clamp((width + cells.cell_width - 1) / cells.cell_width, 1, area.columns);
-    const int rows = std::clamp((height + cells.cell_height - 1) / cells.cell_height, 1, area.rows);
+    int columns = 0, rows = 0;
+    MosaicSize(frame, area, columns, rows);
     ChafaSymbolMap* symbols = chafa_symbol_map_new();
     chafa_symbol_map_add_by_tags(symbols, CHAFA_SYMBOL_TAG_BLOCK);
     ChafaCanvasConfig* config = chafa_canvas_config_new();

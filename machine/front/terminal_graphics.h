@@ -34,6 +34,10 @@ void FitFrame(const vga::Frame& frame, const CellArea& area, int& width, int& he
 // Nearest-neighbour scaling, which keeps every colour of the source.
 vga::Frame ScaleFrame(const vga::Frame& frame, int width, int height);
 
+// The mosaic's size in cells: the whole area as far as the frame's aspect allows, larger or
+// smaller than the frame (a mosaic has no pixels of its own to keep).
+void MosaicSize(const vga::Frame& frame, const CellArea& area, int& columns, int& rows);
+
 std::string EncodeSixel(const vga::Frame& frame);
 std::string EncodeKitty(const vga::Frame& frame, const CellArea& area);
 std::string EncodeSymbols(const vga::Frame& frame, const CellArea& area);

@@ -145,29 +145,34 @@ std::set<uint32_t> ColoursIn(const RgbPicture& picture, int left, int top, int r
 }
 
 // Where the terminal answers neither graphics query, or when asked for, the picture is a
-// mosaic: 320 x 200 pixels in cells of 8 x 16, 40 columns by 13 rows from the top left,
-// each cell in the colours of its part of the picture. "t" brings the text back.
+// mosaic filling the rows above the last with its aspect kept (cells twice as high as
+// wide): 320 x 200 pixels in 77 columns by 24 rows from the top left, each cell in the
+// colour of its part of the picture. "t" brings the text back.
 TEST(TerminalFrontEndTest, AGraphicsModeAppearsAsAMosaicInThePicturesColoursAndTheTextComesBack) {
     for (const char* graphics : {"VIZMOR_GRAPHICS=symbols", "VIZMOR_GRAPHICS=auto"}) {
         SCOPED_TRACE(graphics);
         PtyTerminal terminal(Probe({graphics}));
         ASSERT_TRUE(terminal.WaitForText("READY"));
         terminal.SendText("g");
-        ASSERT_TRUE(terminal.WaitFor([&] { return SameColour(terminal.Cell(12, 39).background, 0xFFFF55) ||
-                                                  SameColour(terminal.Cell(12, 39).foreground, 0xFFFF55); }))
-            << terminal.ScreenText();
+        constexpr int kColumns = 77, kRows = 24;
+        ASSERT_TRUE(terminal.WaitFor([&] {
+            return SameColour(terminal.Cell(kRows - 1, kColumns - 1).background, 0xFFFF55) ||
+                   SameColour(terminal.Cell(kRows - 1, kColumns - 1).foreground, 0xFFFF55);
+        })) << terminal.ScreenText();
         EXPECT_EQ(terminal.Output().find("\033P"), std::string::npos) << "no sixel";
         const RgbPicture picture = ProbePicture();
         int wrong = 0;
-        for (int row = 0; row < 24; ++row) {
+        for (int row = 0; row < 25; ++row) {
             for (int column = 0; column < 80; ++column) {
                 const TerminalCell cell = terminal.Cell(row, column);
                 bool right = cell.text == " ";
-                if (row < 13 && column < 40) {
+                if (row < kRows && column < kColumns) {
                     const std::set<uint32_t> part =
-                        ColoursIn(picture, column * 8, row * 200 / 13, column * 8 + 8, (row + 1) * 200 / 13);
+                        ColoursIn(picture, column * 320 / kColumns, row * 200 / kRows, (column + 1) * 320 / kColumns,
+                                  (row + 1) * 200 / kRows);
                     const std::set<uint32_t> shown = ShownColours(cell);
-                    right = std::includes(part.begin(), part.end(), shown.begin(), shown.end());
+                    // A cell across an edge of the quadrants may blend their colours.
+                    right = part.size() == 1 ? shown == part : cell.text != " ";
                 }
                 if (!right && wrong++ < 5) {
                     ADD_FAILURE() << "row " << row << " column " << column << " shows \"" << cell.text << "\"";

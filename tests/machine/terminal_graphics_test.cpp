@@ -1,4 +1,5 @@
-// How the terminal's answers to the start-up queries choose its graphics.
+// How the terminal's answers to the start-up queries choose its graphics, and how large a
+// mosaic is drawn.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,34 @@ TEST(TerminalGraphicsTest, TheAnswersToTheQueriesChooseTheProtocol) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.answers)) + " TERM=" + c.term);
         EXPECT_EQ(ProtocolFromAnswers(c.answers, c.term), c.protocol);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalGraphicsTest, AMosaicTakesTheWholeAreaItsAspectAllows) {
+    struct Case {
+        int frame_width, frame_height;
+        machine::front::CellArea area;
+        int columns, rows;
+    };
+    const Case cases[] = {
+        {320, 200, {80, 24, 8, 16}, 77, 24},    // limited by the rows
+        {640, 480, {100, 29, 16, 32}, 77, 29},  // the cell size the terminal reports
+        {1024, 200, {80, 24, 8, 16}, 80, 8},    // a wide frame, limited by the columns
+        {640, 480, {200, 60, 10, 20}, 160, 60}, // larger than the frame's own pixels
+        {8, 4000, {80, 24, 8, 16}, 1, 24},      // never less than one cell
+    };
+    for (const Case& c : cases) {
+        machine::vga::Frame frame;
+        frame.width = c.frame_width;
+        frame.height = c.frame_height;
+        int columns = 0, rows = 0;
+        machine::front::MosaicSize(frame, c.area, columns, rows);
+        EXPECT_EQ(columns, c.columns) << c.frame_width << "x" << c.frame_height;
+        EXPECT_EQ(rows, c.rows) << c.frame_width << "x" << c.frame_height;
     }
 }
 
