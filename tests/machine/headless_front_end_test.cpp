@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "machine/program_end.h"
 #include "platform/interrupts.h"
 #include "platform/memory.h"
+#include "tests/support/rgb_picture.h"
 #include "tests/support/test_machine.h"
 
 namespace {
 
+using test_support::ReadWithPillow;
+using test_support::RgbPicture;
 using test_support::ScratchFolder;
 using test_support::TestMachine;
 
@@ -26,17 +28,6 @@ void SetMode(uint16_t mode) {
     platform::Registers registers;
     registers.ax = mode;
     platform::Interrupt(0x10, registers);
-}
-
-// Pixels of a PNG through Pillow, as "P6" PPM bytes.
-std::string PngAsPpm(const ScratchFolder& folder, const std::string& name) {
-    const std::string png = (folder.path() / name).string();
-    const std::string ppm = png + ".ppm";
-    const std::string command = "/usr/bin/python3 -c 'import sys;from PIL import Image;"
-                                "Image.open(sys.argv[1]).convert(\"RGB\").save(sys.argv[2],\"PPM\")' " +
-                                png + " " + ppm;
-    if (std::system(command.c_str()) != 0) return {};
-    return folder.Read(name + ".ppm");
 }
 
 TEST(HeadlessFrontEndTest, WritesTheTextScreenAndItsAttributesWhenTheScriptReachesThem) {
@@ -69,20 +60,23 @@ TEST(HeadlessFrontEndTest, APngOfAGraphicsModeHoldsItsPixelsAndOfATextModeItsGly
     const uint8_t cells[] = {0xDB, 0x0E};  // a full block in yellow
     platform::CopyToMemory({platform::kColorTextSegment, 0}, cells, sizeof cells);
     ReadKey();
-    const std::string text = PngAsPpm(folder, "text.png");
-    ASSERT_TRUE(text.starts_with("P6\n640 400\n255\n")) << text.substr(0, 16);
-    EXPECT_EQ(text.substr(15, 3), "\xFF\xFF\x55");    // top-left pixel of the block
-    EXPECT_EQ(text.substr(15 + 8 * 3, 3), std::string(3, '\0'));  // the next cell is blank
+    const RgbPicture text = ReadWithPillow(folder.path() / "text.png");
+    ASSERT_EQ(text.width, 640);
+    ASSERT_EQ(text.height, 400);
+    EXPECT_EQ(text.Colour(0, 0), 0xFFFF55u);  // top-left pixel of the block
+    EXPECT_EQ(text.Colour(8, 0), 0u);         // the next cell is blank
 
     SetMode(0x13);
     std::vector<uint8_t> line(320);
     for (int x = 0; x < 320; ++x) line[x] = static_cast<uint8_t>(x % 16);
     platform::CopyToMemory({platform::kGraphicsSegment, 0}, line.data(), line.size());
     ReadKey();
-    const std::string picture = PngAsPpm(folder, "picture.png");
-    ASSERT_TRUE(picture.starts_with("P6\n320 200\n255\n")) << picture.substr(0, 16);
-    EXPECT_EQ(picture.substr(15, 6), std::string("\0\0\0\0\0\xAA", 6));  // colours 0 and 1 of the default palette
-    EXPECT_EQ(picture.substr(15 + 14 * 3, 3), "\xFF\xFF\x55");
+    const RgbPicture picture = ReadWithPillow(folder.path() / "picture.png");
+    ASSERT_EQ(picture.width, 320);
+    ASSERT_EQ(picture.height, 200);
+    EXPECT_EQ(picture.Colour(0, 0), 0u);  // colours 0 and 1 of the default palette
+    EXPECT_EQ(picture.Colour(1, 0), 0x0000AAu);
+    EXPECT_EQ(picture.Colour(14, 0), 0xFFFF55u);
 }
 
 TEST(HeadlessFrontEndTest, AScreenFileThatCannotBeWrittenEndsTheRunNamingIt) {

@@ -3,16 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "machine/front/code_page_437.h"
 #include "machine/front/console_font.h"
 #include "machine/front/picture.h"
 #include "machine/front/screen_files.h"
+#include "tests/support/rgb_picture.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -85,16 +82,10 @@ TEST(PictureTest, ATextScreenDrawnWithTheFontAndWrittenAsPngReadsBackThePixels) 
     test_support::ScratchFolder folder;
     const std::string png = (folder.path() / "screen.png").string();
     ASSERT_TRUE(machine::front::WritePng(png, frame, error)) << error;
-    const std::string ppm = (folder.path() / "screen.ppm").string();
-    const std::string command = "/usr/bin/python3 -c 'import sys;from PIL import Image;"
-                                "Image.open(sys.argv[1]).convert(\"RGB\").save(sys.argv[2],\"PPM\")' " +
-                                png + " " + ppm;
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream in(ppm, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::string header = "P6\n24 32\n255\n";
-    ASSERT_TRUE(bytes.starts_with(header));
-    EXPECT_EQ(bytes.substr(header.size()), std::string(frame.rgb.begin(), frame.rgb.end()));
+    const test_support::RgbPicture read = test_support::ReadWithPillow(png);
+    ASSERT_EQ(read.width, 24);
+    ASSERT_EQ(read.height, 32);
+    EXPECT_EQ(read.rgb, frame.rgb);
 }
 
 }  // namespace

@@ -49,6 +49,17 @@ RgbPicture ReadWithImageMagick(const std::filesystem::path& path) {
     return picture;
 }
 
+RgbPicture ReadWithPillow(const std::filesystem::path& path) {
+    std::filesystem::path ppm = path;
+    ppm += ".pillow.ppm";
+    RunCommand("/usr/bin/python3 -c 'import sys; from PIL import Image; "
+               "Image.open(sys.argv[1]).convert(\"RGB\").save(sys.argv[2], \"PPM\")' '" +
+               path.string() + "' '" + ppm.string() + "'");
+    RgbPicture picture = ReadPpm(ppm);
+    std::filesystem::remove(ppm);
+    return picture;
+}
+
 void ExpectShownAt(const RgbPicture& frame, const RgbPicture& picture, int left, int top, uint8_t (*map)(uint8_t)) {
     ASSERT_LE(left + picture.width, frame.width);
     ASSERT_LE(top + picture.height, frame.height);

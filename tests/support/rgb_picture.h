@@ -17,6 +17,8 @@ struct RgbPicture {
     bool operator==(const RgbPicture&) const = default;
 
     const uint8_t* At(int x, int y) const { return &rgb[3 * (static_cast<std::size_t>(y) * width + x)]; }
+    // The pixel as 0xRRGGBB.
+    uint32_t Colour(int x, int y) const { return uint32_t{At(x, y)[0]} << 16 | uint32_t{At(x, y)[1]} << 8 | At(x, y)[2]; }
     // The part of the picture from (left, top), `width` x `height` pixels.
     RgbPicture Crop(int left, int top, int crop_width, int crop_height) const;
 };
@@ -27,6 +29,8 @@ void WritePpm(const std::filesystem::path& path, const RgbPicture& picture);
 
 // Any picture file (PNG, PCX...) as ImageMagick decodes it to 8-bit RGB.
 RgbPicture ReadWithImageMagick(const std::filesystem::path& path);
+// The same through Pillow, a second independent reader.
+RgbPicture ReadWithPillow(const std::filesystem::path& path);
 
 // Runs a shell command line and fails the current test when it does not succeed (a missing
 // program answers 127: install the test programs with tools/deps.sh).
