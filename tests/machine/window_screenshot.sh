@@ -10,8 +10,9 @@ shot=$3
 # window front end's own memory is checked by the in-process tests.
 ASAN_OPTIONS=detect_leaks=0 VIZMOR_DISPLAY=window "$program" >/dev/null 2>&1 &
 pid=$!
+# A loaded machine may take many seconds to start a sanitized program under X.
 window=
-for attempt in $(seq 100); do
+for attempt in $(seq 600); do
     window=$(xdotool search --name '^VIZMOR$' 2>/dev/null | head -1)
     [ -n "$window" ] && break
     sleep 0.1
