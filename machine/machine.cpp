@@ -26,7 +26,7 @@ Machine::Machine(const Settings& machine_settings)
     timer = std::make_unique<timer::IntervalTimer>(*this, settings.sound);
     cpu = std::make_unique<cpu::Processor>(settings.cpu_family);
     if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
-    dos = std::make_unique<dos::Dos>(*this, settings.drives);
+    dos = std::make_unique<dos::Dos>(*this, settings.drives, std::string(), settings.disk_free_kb);
     vga = std::make_unique<vga::Adapter>(*this, settings.adapter, settings.vram_kb.value_or(0));
     if (settings.columns < 80) front::LimitScreenColumns(*this, settings.columns);
 }

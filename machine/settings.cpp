@@ -14,6 +14,9 @@ std::string Lower(std::string_view text) {
     return result;
 }
 
+// DOS reports free space in 32 bits: at most 4 GB.
+constexpr uint32_t kMaxDiskFreeKb = 4u * 1024 * 1024;
+
 bool ParseUnsigned(std::string_view text, uint32_t& value) {
     if (text.empty()) return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -72,6 +75,9 @@ bool ReadSettings(const char* const* environment, Settings& settings, std::strin
         } else if (name == "VIZMOR_XMS_KB") {
             good = ParseUnsigned(value, number) && number <= 65535;
             settings.xms_kb = number;
+        } else if (name == "VIZMOR_DISK_FREE_KB") {
+            good = ParseUnsigned(value, number) && number <= kMaxDiskFreeKb;
+            settings.disk_free_kb = number;
         } else if (name == "VIZMOR_DRIVES") {
             good = ParseDrives(value, settings.drives);
         } else if (name == "VIZMOR_LPT1" || name == "VIZMOR_LPT2" || name == "VIZMOR_LPT3") {

@@ -19,6 +19,9 @@ struct Settings {
     std::optional<uint32_t> vram_kb;       // unset: the personality's own size
     uint32_t xms_kb = 65535;               // 0: no XMS driver
     std::map<char, std::string> drives = {{'C', "/"}};  // drive letter to host folder
+    // The free space of a small disk: every drive reports at most this much, and the
+    // program's writes use it up (unset: the host's own free space).
+    std::optional<uint32_t> disk_free_kb;
     std::string lpt[3];                    // where printer bytes go
     std::string keys;                      // the headless key script
     bool sound = true;                     // VIZMOR_SOUND=off silences tones

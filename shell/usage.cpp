@@ -19,6 +19,7 @@ constexpr const char* kUsageText =
     "  VIZMOR_VRAM_KB    video memory of the adapter (the adapter's own)\r\n"
     "  VIZMOR_XMS_KB     extended memory; 0 = no XMS driver (65535)\r\n"
     "  VIZMOR_DRIVES     drive letters to host folders, e.g. C=/;D=/media/cdrom (C=/)\r\n"
+    "  VIZMOR_DISK_FREE_KB  free space of every drive, used up by writes (the host's)\r\n"
     "  VIZMOR_SOUND      off silences the speaker (on)\r\n"
     "  VIZMOR_KEYS       the headless key script\r\n";
 

@@ -63,8 +63,8 @@ std::string Dos::Location::ParentPath() const {
 }
 
 Dos::Dos(Machine& machine, const std::map<char, std::string>& drives,
-         const std::string& start_folder)
-    : machine_(machine) {
+         const std::string& start_folder, std::optional<uint32_t> free_kb)
+    : machine_(machine), disk_space_(free_kb) {
     for (const auto& [letter, folder] : drives) {
         const char upper = static_cast<char>(UpperAscii(std::string(1, letter))[0]);
         if (upper < 'A' || upper > 'Z') continue;
@@ -267,7 +267,7 @@ DosError Dos::DiskFreeBytes(uint8_t drive, uint64_t& free_bytes) {
     struct statvfs info {};
     const std::string root = drives_[index]->root.empty() ? "/" : drives_[index]->root;
     if (statvfs(root.c_str(), &info) != 0) return DosErrorOf(errno, DosError::kInvalidDrive);
-    free_bytes = static_cast<uint64_t>(info.f_bavail) * info.f_frsize;
+    free_bytes = disk_space_.Free(static_cast<uint64_t>(info.f_bavail) * info.f_frsize);
     return DosError::kNone;
 }
 

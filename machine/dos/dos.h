@@ -9,6 +9,7 @@
 // name (an alias for host names that are no 8.3 name); ".." never leads above the folder a
 // drive is mapped to. A drive letter without a folder behind it behaves like an empty floppy
 // drive: the interrupt 24h vector is called with "drive not ready", then the call fails.
+// With a free-space figure (`free_kb`) the drives behave as one disk that small (DiskSpace).
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/dos/disk_space.h"
 #include "machine/dos/host_folder.h"
 #include "platform/dos.h"
 
@@ -30,9 +32,9 @@ class Dos {
 public:
     // `start_folder` empty: the host's current folder. When it lies inside a mapped folder,
     // that drive and directory are current; otherwise the root of drive C (or of the first
-    // mapped drive).
+    // mapped drive). `free_kb` unset: the host's own free space.
     Dos(Machine& machine, const std::map<char, std::string>& drives,
-        const std::string& start_folder = {});
+        const std::string& start_folder = {}, std::optional<uint32_t> free_kb = {});
     ~Dos();
     Dos(const Dos&) = delete;
     Dos& operator=(const Dos&) = delete;
@@ -104,6 +106,8 @@ private:
     platform::DosError Create(const std::string& name, uint8_t attributes, bool only_new,
                               platform::FileHandle& handle);
     int HostFile(platform::FileHandle handle) const;
+    // The size of the regular file at `path` (0 for anything else), for the disk's account.
+    static uint64_t RegularFileSize(const std::string& path);
 
     struct Search {
         std::vector<platform::FindRecord> results;
@@ -117,6 +121,7 @@ private:
     std::map<uint32_t, Search> searches_;
     uint32_t next_search_ = 1;
     FolderCache folders_;
+    DiskSpace disk_space_;
 };
 
 }  // namespace dos

@@ -32,6 +32,12 @@ DosError HandleError(int host_errno, DosError fault) {
 
 }  // namespace
 
+uint64_t Dos::RegularFileSize(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+    return static_cast<uint64_t>(info.st_size);
+}
+
 int Dos::HostFile(FileHandle handle) const {
     const auto found = files_.find(handle);
     return found == files_.end() ? -1 : found->second;
@@ -82,8 +88,10 @@ DosError Dos::Create(const std::string& name, uint8_t attributes, bool only_new,
     // Never through a symbolic link; a new-only file is never one we did not make ourselves.
     const int flags = only_new ? O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW
                                : O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW;
+    const uint64_t truncated = location.exists ? RegularFileSize(location.HostPath()) : 0;
     error = OpenHost(location, flags, only_new ? 0600 : 0666, handle);
     if (error != DosError::kNone) return error;
+    disk_space_.Shrank(truncated);
     if (attributes & platform::kAttrReadOnly) {
         struct stat info {};
         if (fstat(files_[handle], &info) == 0) fchmod(files_[handle], info.st_mode & ~kWriteBits);
@@ -137,14 +145,34 @@ DosError Dos::WriteFile(FileHandle handle, const void* buffer, uint32_t count,
     if (descriptor < 0) return DosError::kInvalidHandle;
     // Unlike DOS, a write of 0 bytes does not cut the file at the position: nothing the
     // program writes relies on that, and an empty flush must not lose data.
+    uint32_t fitting = count;
+    uint64_t end_before = 0;
+    if (disk_space_.Limited()) {
+        struct stat info {};
+        const off_t position = lseek(descriptor, 0, SEEK_CUR);
+        if (fstat(descriptor, &info) != 0 || position < 0) return HandleError(errno, DosError::kWriteFault);
+        end_before = static_cast<uint64_t>(info.st_size);
+        fitting = disk_space_.Fitting(static_cast<uint64_t>(position), end_before, count);
+    }
     const auto* bytes = static_cast<const uint8_t*>(buffer);
-    while (written < count) {
-        const ssize_t put = ::write(descriptor, bytes + written, count - written);
+    DosError result = DosError::kNone;
+    while (written < fitting) {
+        const ssize_t put = ::write(descriptor, bytes + written, fitting - written);
         if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return HandleError(errno, DosError::kWriteFault);
+        if (put < 0) {
+            result = HandleError(errno, DosError::kWriteFault);
+            break;
+        }
         written += static_cast<uint32_t>(put);
     }
-    return DosError::kNone;
+    if (disk_space_.Limited()) {
+        struct stat info {};
+        if (fstat(descriptor, &info) == 0 && static_cast<uint64_t>(info.st_size) > end_before) {
+            disk_space_.Grew(static_cast<uint64_t>(info.st_size) - end_before);
+        }
+        if (result == DosError::kNone && written < count) result = DosError::kDiskFull;
+    }
+    return result;
 }
 
 DosError Dos::SeekFile(FileHandle handle, int32_t offset, platform::SeekOrigin origin,
@@ -212,6 +240,7 @@ DosError Dos::EraseFile(const std::string& name) {
     if (S_ISDIR(info.st_mode)) return DosError::kAccessDenied;
     if (S_ISREG(info.st_mode) && IsReadOnly(info, path)) return DosError::kAccessDenied;
     if (unlink(path.c_str()) != 0) return DosErrorOf(errno, DosError::kFileNotFound);
+    if (S_ISREG(info.st_mode) && info.st_nlink == 1) disk_space_.Shrank(static_cast<uint64_t>(info.st_size));
     FolderChanged(location.ParentPath());
     return DosError::kNone;
 }

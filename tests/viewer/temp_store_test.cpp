@@ -1,0 +1,92 @@
+// The temporary store on a small disk: without extended memory a picture needs room for the
+// temporary file; when the temporary drive has too little, the disk-space box comes instead of
+// the picture, no file is left behind and the list comes back as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/shell/pcx_pictures.h"
+#include "tests/shell/program_run.h"
+#include "tests/support/rgb_picture.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ReadScreen;
+using test_support::ReadWithImageMagick;
+using test_support::RgbPicture;
+
+class TempStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // 100 x 50 in 256 colours: 5000 bytes in the default 640 x 480 x 256 mode.
+        picture_ = test_support::WritePcx(folder_.path() / "PICTURE.PCX", 100, 50, "palette", [](int x, int y) {
+            return std::array<uint8_t, 3>{uint8_t(x * 2), uint8_t(y * 4), uint8_t((x + y) % 2 * 255)};
+        });
+    }
+
+    std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
+
+    test_support::ScratchFolder folder_;
+    test_support::ScratchFolder temp_;
+    RgbPicture picture_;
+};
+
+TEST_F(TempStoreTest, TooLittleRoomForTheTemporaryFileShowsTheDiskSpaceBox) {
+    const auto run = test_support::RunVizmor(
+        folder_.path(),
+        "@text=" + Path("before.txt") + " Down Enter @text=" + Path("box.txt") + " @png=" + Path("box.png") +
+            " Enter @wait=3 @text=" + Path("after.txt") + " Alt+Q",
+        {"VIZMOR_XMS_KB=0", "VIZMOR_DISK_FREE_KB=4", "VIZTMP=" + temp_.path().string()});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+
+    const std::vector<std::string> box = ReadScreen(Path("box.txt"));
+    ASSERT_EQ(box.size(), 25u);
+    const std::vector<std::string> expected = {
+        "Disk error",
+        " Not enough free space on disk",
+        " to create the temporary file!",
+        "     Press <Enter> : ",
+    };
+    for (const std::string& line : expected) {
+        bool found = false;
+        for (const std::string& row : box) found = found || row.find(line) != std::string::npos;
+        EXPECT_TRUE(found) << "no \"" << line << "\" on the screen";
+    }
+    // The box sits on the text screen: the monitor never left the text mode.
+    const RgbPicture shown = ReadWithImageMagick(Path("box.png"));
+    EXPECT_EQ(shown.width, 640);
+    EXPECT_EQ(shown.height, 400);
+
+    EXPECT_TRUE(fs::is_empty(temp_.path())) << "the temporary file is gone";
+    EXPECT_EQ(ReadScreen(Path("after.txt")), ReadScreen(Path("before.txt"))) << "the list comes back";
+}
+
+TEST_F(TempStoreTest, ThePictureIsShownWhenTheStoreHasRoom) {
+    struct Case {
+        const char* xms;
+        const char* disk;
+    };
+    const Case cases[] = {
+        {"VIZMOR_XMS_KB=0", "VIZMOR_DISK_FREE_KB=5"},      // 5120 bytes free hold the 5000
+        {"VIZMOR_XMS_KB=65535", "VIZMOR_DISK_FREE_KB=0"},  // extended memory needs no disk
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xms) + " " + c.disk);
+        const auto run = test_support::RunVizmor(
+            folder_.path(), "Down Enter @wait=200 @png=" + Path("shown.png") + " Esc @wait=3 Alt+Q",
+            {c.xms, c.disk, "VIZTMP=" + temp_.path().string()});
+        ASSERT_EQ(run.exit_code, 0) << run.errors;
+        const RgbPicture shown = ReadWithImageMagick(Path("shown.png"));
+        ASSERT_EQ(shown.width, 640);
+        ASSERT_EQ(shown.height, 480);
+        test_support::ExpectShownAt(shown, picture_, (640 - 100) / 2 & ~7, (480 - 50) / 2, test_support::ThroughDac);
+        EXPECT_TRUE(fs::is_empty(temp_.path()));
+    }
+}
+
+}  // namespace
