@@ -25,87 +25,69 @@ using test_support::ReadScreen;
 using test_support::ReadWithImageMagick;
 using test_support::RgbPicture;
 
-struct Picture {
+// A picture as the catalogue lists it, and the mode AutoChooseMode should pick for it.
+struct ModeCase {
     uint16_t width;
     uint16_t height;
     uint16_t depth;
+    uint8_t mode;
 };
 
-// AutoChooseMode for one picture against the mode list of the adapter the machine has.
-uint8_t ChosenMode(const Picture& picture) {
-    std::array<FileEntry, 1> entries{};
-    entries[0].Kind = kPcxKind;
-    entries[0].Width = picture.width;
-    entries[0].Height = picture.height;
-    entries[0].Depth = picture.depth;
-    FileCatalogue.Entries = entries.data();
-    FileCatalogue.Count = 1;
-    const uint8_t mode = AutoChooseMode(0);
-    FileCatalogue.Entries = nullptr;
-    FileCatalogue.Count = 0;
-    return mode;
-}
-
-// The start-up's steps that build the mode list of the machine's adapter.
-void BuildModeList() {
+// AutoChooseMode against the mode list of the machine's adapter, as the start-up builds it.
+void ExpectChosenModes(std::initializer_list<ModeCase> cases) {
     DriverInit();
     GlobalSettings.GraphicsUsable = true;
     GlobalSettings.AdapterMemoryKb = GetVideoMemoryKb();
     BuildVideoModeList();
+    std::array<FileEntry, 1> entries{};
+    FileCatalogue.Entries = entries.data();
+    FileCatalogue.Count = 1;
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " x " << c.depth);
+        entries[0] = FileEntry{};
+        entries[0].Kind = kPcxKind;
+        entries[0].Width = c.width;
+        entries[0].Height = c.height;
+        entries[0].Depth = c.depth;
+        EXPECT_EQ(AutoChooseMode(0), c.mode);
+    }
+    FileCatalogue.Entries = nullptr;
+    FileCatalogue.Count = 0;
 }
 
 TEST(AutoChooseModeTest, PicksTheSmallestModeOfThePicturesDepthThatHoldsIt) {
     test_support::TestMachine pc;
-    BuildModeList();
     // The default adapter's list: 1-6 are 16 colours (320x200, 640x350, 640x480, 800x600,
     // 1024x768, 1280x1024), 7-12 256 colours (320x200, 640x400, then as above), 13-16 32k,
     // 17-20 64k and 21-24 16M colours (640x480 up to 1280x1024).
-    ASSERT_EQ(VideoModeCount, 24);
-    struct Case {
-        Picture picture;
-        uint8_t mode;
-    };
-    const Case cases[] = {
-        {{100, 100, 1}, 1},     // black and white gets a 16-colour mode
-        {{640, 351, 1}, 3},     // 640 x 350 is one line too low
-        {{320, 200, 4}, 1},
-        {{641, 480, 4}, 4},     // one column too wide for 640 x 480
-        {{2000, 10, 4}, 6},     // wider than any: the largest of its depth
-        {{320, 200, 8}, 7},     // exactly the size of the smallest
-        {{321, 200, 8}, 8},
-        {{640, 401, 8}, 9},
-        {{1280, 1024, 8}, 12},
-        {{1281, 1024, 8}, 12},
-        {{41, 30, 24}, 21},
-        {{1024, 768, 24}, 23},
-        {{4000, 4000, 24}, 24},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.picture.width << " x " << c.picture.height << " x "
-                                        << c.picture.depth);
-        EXPECT_EQ(ChosenMode(c.picture), c.mode);
-    }
+    ExpectChosenModes({
+        {100, 100, 1, 1},     // black and white gets a 16-colour mode
+        {640, 351, 1, 3},     // 640 x 350 is one line too low
+        {320, 200, 4, 1},
+        {641, 480, 4, 4},     // one column too wide for 640 x 480
+        {2000, 10, 4, 6},     // wider than any: the largest of its depth
+        {320, 200, 8, 7},     // exactly the size of the smallest
+        {321, 200, 8, 8},
+        {640, 401, 8, 9},
+        {1280, 1024, 8, 12},
+        {1281, 1024, 8, 12},
+        {41, 30, 24, 21},
+        {1024, 768, 24, 23},
+        {4000, 4000, 24, 24},
+    });
+    EXPECT_EQ(VideoModeCount, 24);
 }
 
 TEST(AutoChooseModeTest, WithoutAModeOfThePicturesDepthTheDeepestShallowerOneIsUsed) {
     test_support::TestMachine pc([](machine::Settings& settings) { settings.adapter = "ega"; });
-    BuildModeList();
-    ASSERT_EQ(VideoModeCount, 2);  // 320 x 200 and 640 x 350 in 16 colours
-    struct Case {
-        Picture picture;
-        uint8_t mode;
-    };
-    const Case cases[] = {
-        {{100, 100, 8}, 1},
-        {{640, 350, 8}, 2},
-        {{800, 600, 24}, 2},
-        {{10, 10, 24}, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.picture.width << " x " << c.picture.height << " x "
-                                        << c.picture.depth);
-        EXPECT_EQ(ChosenMode(c.picture), c.mode);
-    }
+    // Only 320 x 200 and 640 x 350 in 16 colours.
+    ExpectChosenModes({
+        {100, 100, 8, 1},
+        {640, 350, 8, 2},
+        {800, 600, 24, 2},
+        {10, 10, 24, 1},
+    });
+    EXPECT_EQ(VideoModeCount, 2);
 }
 
 // Eight pure colours in bands: exact in every mode depth, so shown pixels compare directly.
