@@ -4,7 +4,8 @@
 #   keys:K1,K2,...   types the keys into the window (xdotool key names: Down, Return, Next, alt+q)
 #   size:WxH         waits until the window has that size
 #   match:PPM:SHOT   takes screenshots into SHOT (PNG) until one equals the picture in PPM
-# A step that is not done within 20 seconds ends the program and the script with exit code 10.
+# A step that is not done within a minute (a loaded machine may take many seconds to start a
+# sanitized program under X) ends the program and the script with exit code 10.
 # Usage: window_steps.sh PROGRAM FOLDER STEP...
 program=$1
 folder=$2
@@ -13,8 +14,9 @@ cd "$folder" || exit 10
 shot=$(mktemp --suffix=.png)
 trap 'rm -f "$shot"' EXIT
 # The X libraries under a display keep memory the leak checker would report at exit; the
-# window front end's own memory is checked by the in-process tests.
-ASAN_OPTIONS=detect_leaks=0 VIZMOR_DISPLAY=window "$program" >/dev/null 2>&1 &
+# window front end's own memory is checked by the in-process tests. A program that never ends
+# is stopped after five minutes (exit code 124).
+ASAN_OPTIONS=detect_leaks=0 VIZMOR_DISPLAY=window timeout 300 "$program" >/dev/null 2>&1 &
 pid=$!
 
 fail() {
@@ -23,9 +25,9 @@ fail() {
     wait "$pid"
     exit 10
 }
-# Runs a command every tenth of a second until it succeeds; fails after 20 seconds.
+# Runs a command every tenth of a second until it succeeds; fails after a minute.
 retry() {
-    deadline=$(($(date +%s) + 20))
+    deadline=$(($(date +%s) + 60))
     until "$@"; do
         [ "$(date +%s)" -lt "$deadline" ] || return 1
         sleep 0.1
