@@ -20,6 +20,13 @@ using test_support::ReadScreen;
 using test_support::ReadWithImageMagick;
 using test_support::RgbPicture;
 
+bool ScreenShows(const std::vector<std::string>& screen, const std::string& text) {
+    for (const std::string& row : screen) {
+        if (row.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
 class TempStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,11 +59,7 @@ TEST_F(TempStoreTest, TooLittleRoomForTheTemporaryFileShowsTheDiskSpaceBox) {
         " to create the temporary file!",
         "     Press <Enter> : ",
     };
-    for (const std::string& line : expected) {
-        bool found = false;
-        for (const std::string& row : box) found = found || row.find(line) != std::string::npos;
-        EXPECT_TRUE(found) << "no \"" << line << "\" on the screen";
-    }
+    for (const std::string& line : expected) EXPECT_TRUE(ScreenShows(box, line)) << "no \"" << line << "\"";
     // The box sits on the text screen: the monitor never left the text mode.
     const RgbPicture shown = ReadWithImageMagick(Path("box.png"));
     EXPECT_EQ(shown.width, 640);
@@ -85,6 +88,34 @@ TEST_F(TempStoreTest, ThePictureIsShownWhenTheStoreHasRoom) {
         ASSERT_EQ(shown.width, 640);
         ASSERT_EQ(shown.height, 480);
         test_support::ExpectShownAt(shown, picture_, (640 - 100) / 2 & ~7, (480 - 50) / 2, test_support::ThroughDac);
+        EXPECT_TRUE(fs::is_empty(temp_.path()));
+    }
+}
+
+TEST_F(TempStoreTest, ThePictureGoesToExtendedMemoryOnlyWhenALargerBlockIsFree) {
+    // 640 x 480 in 256 colours: 300 KB in the default mode, so a largest free block of
+    // 300 KB is not enough and one of 301 KB is.
+    test_support::WritePcx(folder_.path() / "BIG.PCX", 640, 480, "palette", [](int x, int y) {
+        return std::array<uint8_t, 3>{uint8_t(x), uint8_t(y), 0};
+    });
+    struct Case {
+        const char* xms;
+        const char* store;
+    };
+    const Case cases[] = {
+        {"VIZMOR_XMS_KB=300", "     Using disk for temporary storage!  "},
+        {"VIZMOR_XMS_KB=301", " Using 300 Kb of XMS for temporary storage."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xms);
+        // The screen is written while the first lines load; Esc then breaks off.
+        const auto run = test_support::RunVizmor(folder_.path(),
+                                                 "Down Enter @text=" + Path("loading.txt") + " Esc @wait=3 Alt+Q",
+                                                 {c.xms, "VIZTMP=" + temp_.path().string()});
+        ASSERT_EQ(run.exit_code, 0) << run.errors;
+        const std::vector<std::string> screen = ReadScreen(Path("loading.txt"));
+        EXPECT_TRUE(ScreenShows(screen, c.store));
+        EXPECT_TRUE(ScreenShows(screen, "      Reading BIG     .PCX: "));
         EXPECT_TRUE(fs::is_empty(temp_.path()));
     }
 }
