@@ -17,9 +17,9 @@ std::string Lower(std::string_view text) {
 // DOS reports free space in 32 bits: at most 4 GB.
 constexpr uint32_t kMaxDiskFreeKb = 4u * 1024 * 1024;
 
-bool ParseUnsigned(std::string_view text, uint32_t& value) {
+bool ParseUnsigned(std::string_view text, uint32_t& value, int base = 10) {
     if (text.empty()) return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     return error == std::errc() && end == text.data() + text.size();
 }
 
@@ -84,6 +84,9 @@ bool ReadSettings(const char* const* environment, Settings& settings, std::strin
             settings.lpt[name.back() - '1'] = std::string(value);
         } else if (name == "VIZMOR_KEYS") {
             settings.keys = std::string(value);
+        } else if (name == "VIZMOR_REFUSE_MODE") {
+            good = ParseUnsigned(value, number, 16) && number >= 0x100 && number <= 0x3FFF;
+            settings.refused_vesa_mode = static_cast<uint16_t>(number);
         } else if (name == "VIZMOR_SOUND") {
             good = lower == "on" || lower == "off";
             settings.sound = lower == "on";

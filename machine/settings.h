@@ -30,6 +30,10 @@ struct Settings {
     // The processor generation: 1 8086, 2 80286, 3 80386, 4 80486 without the identification
     // instruction, 5 and up the family its identification instruction reports.
     uint8_t cpu_family = 6;
+    // VIZMOR_REFUSE_MODE (hexadecimal, e.g. 103): a VESA mode that the VESA BIOS lists and
+    // describes as supported but refuses to set, like an adapter whose monitor cannot show it.
+    // Lets a person or a test meet the program's "could not open graphics" path; 0 = none.
+    uint16_t refused_vesa_mode = 0;
 };
 
 // Reads the VIZMOR_ variables from an environment ("NAME=value" strings, ended by nullptr).

@@ -136,7 +136,8 @@ void SetVesaMode(State& state, platform::Registers& registers) {
         return;
     }
     const VesaMode* mode = FindVesaMode(number);
-    if (mode == nullptr || !VesaModeFits(state, *mode)) {
+    // A mode the machine's settings name as refused fails here although 4F01h calls it supported.
+    if (mode == nullptr || !VesaModeFits(state, *mode) || number == state.machine.settings.refused_vesa_mode) {
         registers.ax = kFailed;
         return;
     }
