@@ -5,7 +5,10 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/shell/program_run.h"
@@ -17,47 +20,140 @@ namespace {
 namespace fs = std::filesystem;
 
 using test_support::ExpectShownAt;
+using test_support::ReadPpm;
 using test_support::ReadWithImageMagick;
 using test_support::RgbPicture;
 using test_support::RunCommand;
 using test_support::ThroughDac;
+
+using Rgb = std::array<uint8_t, 3>;
+
+// The PCX kinds by bits per pixel and plane: black and white, 16 colours in four planes,
+// 256 colours, true colour.
+enum PcxKind { kMono = 1, kPlanar = 4, kIndexed = 8, kRgb = 24 };
 
 // A generated picture: `colour(x, y)` gives each pixel.
 RgbPicture Generated(int width, int height, auto colour) {
     RgbPicture picture{width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::array<uint8_t, 3> rgb = colour(x, y);
+            const Rgb rgb = colour(x, y);
             picture.rgb.insert(picture.rgb.end(), rgb.begin(), rgb.end());
         }
     }
     return picture;
 }
 
+// Each pixel of `picture` through `map`.
+RgbPicture Transformed(const RgbPicture& picture, Rgb (*map)(const uint8_t*)) {
+    return Generated(picture.width, picture.height, [&](int x, int y) { return map(picture.At(x, y)); });
+}
+
+// Test pictures, 37 x 23 pixels so that no line fills whole bytes or even words, each row
+// different so that flips and shifts show.
+constexpr int kWidth = 37;
+constexpr int kHeight = 23;
+
+// The 16 standard EGA colours: what a 16-colour mode can show of any picture exactly.
+constexpr Rgb kEgaColours[16] = {
+    {0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},  {170, 0, 0},    {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
+};
+
+Rgb BlackAndWhite(int x, int y) { return (x + y * y / 3) % 3 == 0 ? Rgb{255, 255, 255} : Rgb{0, 0, 0}; }
+Rgb EgaPattern(int x, int y) { return kEgaColours[(x / 3 + (y / 2) * 5 + (x * y) % 3) % 16]; }
+Rgb Gradient(int x, int y) {
+    return {uint8_t(x * 6), uint8_t(y * 11), uint8_t(255 - x * 3 - y * 2)};
+}
+
+// How a mode shows a colour of the picture.
+enum class Shown {
+    kThroughDac,  // an indexed mode: the picture's palette in the 6-bit colour registers
+    kPacked332,   // an indexed mode with the 3-3-2 palette of true-colour pictures
+    kHiColour15,  // 5 bits a channel
+    kHiColour16,  // 5 bits red and blue, 6 bits green
+    kExact,       // 8 bits a channel
+};
+
+uint8_t Expand5(uint8_t level) { return static_cast<uint8_t>(((level >> 3) << 3) | (level >> 5)); }
+uint8_t Expand6(uint8_t level) { return ThroughDac(level); }
+
+RgbPicture AsShown(const RgbPicture& picture, Shown shown) {
+    switch (shown) {
+        case Shown::kThroughDac:
+            return Transformed(picture, [](const uint8_t* p) { return Rgb{ThroughDac(p[0]), ThroughDac(p[1]), ThroughDac(p[2])}; });
+        case Shown::kPacked332:
+            return Transformed(picture, [](const uint8_t* p) {
+                return Rgb{ThroughDac(p[0] & 224), ThroughDac(p[1] & 224), ThroughDac(p[2] & 192)};
+            });
+        case Shown::kHiColour15:
+            return Transformed(picture, [](const uint8_t* p) { return Rgb{Expand5(p[0]), Expand5(p[1]), Expand5(p[2])}; });
+        case Shown::kHiColour16:
+            return Transformed(picture, [](const uint8_t* p) { return Rgb{Expand5(p[0]), Expand6(p[1]), Expand5(p[2])}; });
+        case Shown::kExact: break;
+    }
+    return picture;
+}
+
+// Keys for the list: after a command the browser empties the keyboard buffer, so each key
+// is followed by a wait that keeps the next one back until the browser reads again.
+std::string ListKeys(const std::string& keys) {
+    std::istringstream tokens(keys);
+    std::string script;
+    for (std::string token; tokens >> token;) script += token + " @wait=1 ";
+    return script;
+}
+
 class ShowPictureTest : public ::testing::Test {
 protected:
-    // Writes PICTURE.PCX with ImageMagick from a generated picture, and the pixels
-    // ImageMagick reads back from it.
-    RgbPicture MakePcx(int width, int height, const std::string& type, auto colour) {
-        test_support::WritePpm(folder_.path() / "in.ppm", Generated(width, height, colour));
-        RunCommand("/usr/bin/convert " + (folder_.path() / "in.ppm").string() + " -type " + type + " " +
-                   (folder_.path() / "PICTURE.PCX").string());
-        fs::remove(folder_.path() / "in.ppm");
-        return ReadWithImageMagick(folder_.path() / "PICTURE.PCX");
+    // Writes PICTURE.PCX of `kind` from a generated picture and answers the pixels an
+    // independent reader finds in it. ImageMagick writes 256-colour and true-colour files,
+    // netpbm the 1-bit and four-plane ones; ImageMagick reads them back, except 1-bit files,
+    // which it inverts: pcxtoppm reads those.
+    RgbPicture MakePcx(PcxKind kind, int width, int height, auto colour) {
+        const fs::path ppm = folder_.path() / "in.ppm";
+        const fs::path pcx = folder_.path() / "PICTURE.PCX";
+        test_support::WritePpm(ppm, Generated(width, height, colour));
+        switch (kind) {
+            case kMono: RunCommand("ppmtopcx '" + ppm.string() + "' > '" + pcx.string() + "' 2>/dev/null"); break;
+            case kPlanar: RunCommand("ppmtopcx -planes 4 '" + ppm.string() + "' > '" + pcx.string() + "' 2>/dev/null"); break;
+            case kIndexed: RunCommand("/usr/bin/convert '" + ppm.string() + "' -type palette '" + pcx.string() + "'"); break;
+            case kRgb: RunCommand("/usr/bin/convert '" + ppm.string() + "' -type truecolor '" + pcx.string() + "'"); break;
+        }
+        fs::remove(ppm);
+        // The writer made the kind asked for: bits per pixel (byte 3) times planes (byte 65).
+        std::ifstream in(pcx, std::ios::binary);
+        std::string header(128, '\0');
+        in.read(header.data(), 128);
+        EXPECT_EQ(uint8_t(header[3]) * uint8_t(header[65]), int(kind)) << "the writer made another PCX kind";
+        if (kind != kMono) return ReadWithImageMagick(pcx);
+        RunCommand("pcxtoppm '" + pcx.string() + "' > '" + ppm.string() + "'");
+        RgbPicture read = ReadPpm(ppm);
+        fs::remove(ppm);
+        return read;
     }
 
-    // Opens the first file of the list (the picture, after "..") and writes the monitor to shown.ppm.
-    RgbPicture Show(const std::string& keys_after_enter, const std::vector<std::string>& environment,
-             const std::vector<std::string>& arguments = {}) {
+    // Runs the keys `in_list` in the list (choosing a mode), opens the first file of the
+    // list (the picture, after ".."), runs `in_viewer` in the viewer and answers what the
+    // monitor shows then.
+    RgbPicture Show(const std::string& in_list, const std::string& in_viewer,
+                    const std::vector<std::string>& environment, const std::vector<std::string>& arguments = {}) {
         std::vector<std::string> env = environment;
         env.push_back("VIZTMP=" + temp_.path().string());
         const auto run = test_support::RunVizmor(
             folder_.path(),
-            "Down Enter @wait=4000 " + keys_after_enter + " @png=" + (folder_.path() / "shown.png").string() +
-                " Esc @wait=3 Alt+Q",
+            ListKeys(in_list + " Down") + " Enter @wait=4000 " + in_viewer + " @png=" +
+                (folder_.path() / "shown.png").string() + " Esc @wait=3 Alt+Q",
             env, arguments);
         EXPECT_EQ(run.exit_code, 0) << run.errors;
         return ReadWithImageMagick(folder_.path() / "shown.png");
+    }
+
+    // Expects `picture` centred in `frame` as the viewer places it: the left edge on a
+    // multiple of 8 pixels.
+    static void ExpectCentred(const RgbPicture& frame, const RgbPicture& picture, int full_width) {
+        ExpectShownAt(frame, picture, ((frame.width - full_width) / 2) & ~7, (frame.height - picture.height) / 2);
     }
 
     test_support::ScratchFolder folder_;
@@ -65,12 +161,12 @@ protected:
 };
 
 TEST_F(ShowPictureTest, TrueColourPicturesAreShownExactlyFromEitherStore) {
-    const RgbPicture picture = MakePcx(41, 30, "truecolor", [](int x, int y) {
-        return std::array<uint8_t, 3>{uint8_t(x * 6), uint8_t(y * 8), uint8_t(255 - x * 3 - y * 2)};
+    const RgbPicture picture = MakePcx(kRgb, 41, 30, [](int x, int y) {
+        return Rgb{uint8_t(x * 6), uint8_t(y * 8), uint8_t(255 - x * 3 - y * 2)};
     });
     for (const char* xms : {"VIZMOR_XMS_KB=65535", "VIZMOR_XMS_KB=0"}) {
         SCOPED_TRACE(xms);
-        const RgbPicture frame = Show("Left", {xms}, {"/AUTO"});
+        const RgbPicture frame = Show("", "Left", {xms}, {"/AUTO"});
         ASSERT_EQ(frame.width, 640);  // the smallest true-colour mode
         ExpectShownAt(frame, picture, ((640 - 41) / 2) & ~7, (480 - 30) / 2);
         EXPECT_TRUE(fs::is_empty(temp_.path()));  // the temporary file is gone again
@@ -78,12 +174,12 @@ TEST_F(ShowPictureTest, TrueColourPicturesAreShownExactlyFromEitherStore) {
 }
 
 TEST_F(ShowPictureTest, PalettePicturesGoThroughTheColourRegisters) {
-    const RgbPicture picture = MakePcx(41, 30, "palette", [](int x, int y) {
-        return std::array<uint8_t, 3>{uint8_t((x % 8) * 32), uint8_t((y % 8) * 32), uint8_t(((x / 8 + y / 8) % 4) * 64)};
+    const RgbPicture picture = MakePcx(kIndexed, 41, 30, [](int x, int y) {
+        return Rgb{uint8_t((x % 8) * 32), uint8_t((y % 8) * 32), uint8_t(((x / 8 + y / 8) % 4) * 64)};
     });
     for (const char* xms : {"VIZMOR_XMS_KB=65535", "VIZMOR_XMS_KB=0"}) {
         SCOPED_TRACE(xms);
-        const RgbPicture frame = Show("Left", {xms}, {"/AUTO"});
+        const RgbPicture frame = Show("", "Left", {xms}, {"/AUTO"});
         ASSERT_EQ(frame.width, 320);  // the smallest 256-colour mode
         // From the block, lines are moved straight into video memory in even lengths: the
         // odd last column is left out.
@@ -93,20 +189,18 @@ TEST_F(ShowPictureTest, PalettePicturesGoThroughTheColourRegisters) {
 }
 
 TEST_F(ShowPictureTest, PanningStopsAtThePicturesEdges) {
-    const RgbPicture picture = MakePcx(1024, 768, "palette", [](int x, int y) {
-        return std::array<uint8_t, 3>{uint8_t((x / 64) * 16), uint8_t((y / 64) * 20), uint8_t(((x + y) / 128) * 32)};
+    const RgbPicture picture = MakePcx(kIndexed, 1024, 768, [](int x, int y) {
+        return Rgb{uint8_t((x / 64) * 16), uint8_t((y / 64) * 20), uint8_t(((x + y) / 128) * 32)};
     });
     // 640 x 480 x 256 is the default mode: Page Down twice reaches line 288, Right ten
     // times byte 384 (steps of 40 bytes stop at 1024 - 640).
-    const RgbPicture frame = Show("PgDn PgDn PgDn Right Right Right Right Right Right Right Right Right Right", {});
+    const RgbPicture frame = Show("", "PgDn PgDn PgDn Right Right Right Right Right Right Right Right Right Right", {});
     ASSERT_EQ(frame.width, 640);
     ExpectShownAt(frame, picture.Crop(384, 288, 640, 480), 0, 0, ThroughDac);
 }
 
 TEST_F(ShowPictureTest, EscWhileLoadingShowsNothingAndLeavesNoFile) {
-    MakePcx(1024, 768, "truecolor", [](int x, int y) {
-        return std::array<uint8_t, 3>{uint8_t(x), uint8_t(y), uint8_t(x ^ y)};
-    });
+    MakePcx(kRgb, 1024, 768, [](int x, int y) { return Rgb{uint8_t(x), uint8_t(y), uint8_t(x ^ y)}; });
     const auto run = test_support::RunVizmor(
         folder_.path(), "Down Enter @wait=50 Esc @wait=3 @png=" + (folder_.path() / "after.png").string() + " Alt+Q",
         {"VIZMOR_XMS_KB=0", "VIZTMP=" + temp_.path().string()}, {"/AUTO"});
@@ -115,6 +209,138 @@ TEST_F(ShowPictureTest, EscWhileLoadingShowsNothingAndLeavesNoFile) {
     const RgbPicture after = ReadWithImageMagick(folder_.path() / "after.png");
     EXPECT_EQ(after.width, 640);  // the text screen, 80 x 8 pixels
     EXPECT_EQ(after.height, 400);
+}
+
+// The default adapter's mode list, which the cases below step through with "+" and "-" from
+// the default 640 x 480 x 256:
+//   16 colours  320x200 640x350 640x480 800x600 1024x768 1280x1024   (modes 1-6)
+//   256         320x200 640x400 640x480 800x600 1024x768 1280x1024   (7-12, default 9)
+//   32K, 64K, 16M: 640x480 800x600 1024x768 1280x1024                (13-16, 17-20, 21-24)
+struct ViewCase {
+    const char* name;
+    PcxKind kind;
+    Rgb (*colour)(int, int);
+    const char* in_list;    // keys in the list, or "/AUTO" for the automatic choice
+    const char* in_viewer;  // keys in the viewer
+    int width, height, bits;  // the mode the picture is shown in at the end
+    Shown shown;
+};
+
+constexpr ViewCase kDepthCases[] = {
+    // A black-and-white picture: a set pixel is white, in any mode.
+    {"Mono_16", kMono, BlackAndWhite, "- - - - - - -", "", 640, 350, 4, Shown::kThroughDac},
+    {"Mono_256", kMono, BlackAndWhite, "", "", 640, 480, 8, Shown::kThroughDac},
+    // Pictures of up to 256 colours are never shown in a high-colour mode: the browser
+    // picks the smallest mode of their own depth (16 colours for black and white).
+    {"Mono_32K", kMono, BlackAndWhite, "+ + + +", "", 320, 200, 4, Shown::kThroughDac},
+    {"Planar_16", kPlanar, EgaPattern, "/AUTO", "", 320, 200, 4, Shown::kThroughDac},
+    {"Planar_256", kPlanar, EgaPattern, "F2 Up Up Enter", "", 320, 200, 8, Shown::kThroughDac},
+    {"Planar_64K", kPlanar, EgaPattern, "+ + + + + + + +", "", 320, 200, 4, Shown::kThroughDac},
+    // 256 colours in a 16-colour mode: each colour becomes the nearest EGA colour, which
+    // for EGA colours is the colour itself.
+    {"Indexed_16", kIndexed, EgaPattern, "- - - - - -", "", 640, 480, 4, Shown::kThroughDac},
+    {"Indexed_256", kIndexed, Gradient, "/AUTO", "", 320, 200, 8, Shown::kThroughDac},
+    {"Indexed_16M", kIndexed, Gradient, "+ + + + + + + + + + + +", "", 320, 200, 8, Shown::kThroughDac},
+    // True colour in a 16-colour mode goes through 3-3-2 packing and then the nearest EGA
+    // colour; the EGA colours survive both.
+    {"Rgb_16", kRgb, EgaPattern, "- - - - - - - -", "", 320, 200, 4, Shown::kThroughDac},
+    {"Rgb_256", kRgb, Gradient, "-", "", 640, 400, 8, Shown::kPacked332},
+    {"Rgb_32K", kRgb, Gradient, "+ + + +", "", 640, 480, 15, Shown::kHiColour15},
+    {"Rgb_64K", kRgb, Gradient, "+ + + + + + + +", "", 640, 480, 16, Shown::kHiColour16},
+    {"Rgb_16M", kRgb, Gradient, "/AUTO", "", 640, 480, 24, Shown::kExact},
+};
+
+// "+" and "-" in the viewer step to the next larger or smaller mode of the same depth and
+// draw the picture again, centred in it; at the ends of a depth they do nothing.
+constexpr ViewCase kStepCases[] = {
+    {"Plus_16", kPlanar, EgaPattern, "/AUTO", "+", 640, 350, 4, Shown::kThroughDac},
+    {"MinusAtTheFirstMode", kPlanar, EgaPattern, "/AUTO", "-", 320, 200, 4, Shown::kThroughDac},
+    {"PlusPlusMinus_256", kIndexed, Gradient, "/AUTO", "+ + -", 640, 400, 8, Shown::kThroughDac},
+    {"MinusBelowTheSmallest_256", kIndexed, Gradient, "/AUTO", "-", 320, 200, 8, Shown::kThroughDac},
+    {"PlusAboveTheLargest_256", kIndexed, Gradient, "+ + +", "+", 1280, 1024, 8, Shown::kThroughDac},
+    {"Minus_32K", kRgb, Gradient, "+ + + + + +", "-", 800, 600, 15, Shown::kHiColour15},
+    {"Plus_16M", kRgb, Gradient, "/AUTO", "+", 800, 600, 24, Shown::kExact},
+    {"PlusAtTheLastMode", kRgb, Gradient, "+ + + + + + + + + + + + + + +", "+", 1280, 1024, 24, Shown::kExact},
+};
+
+void PrintTo(const ViewCase& view, std::ostream* out) { *out << view.name; }
+
+enum class Store { kXms, kTemporaryFile };
+
+class ViewerModeTest : public ShowPictureTest, public ::testing::WithParamInterface<std::tuple<ViewCase, Store>> {};
+
+// The frame is the mode's, and the picture in it is exact and centred.
+TEST_P(ViewerModeTest, ShowsThePictureCentredInTheModesColours) {
+    const auto& [view, store] = GetParam();
+    const RgbPicture picture = MakePcx(view.kind, kWidth, kHeight, view.colour);
+    const bool automatic = std::string(view.in_list) == "/AUTO";
+    const std::string xms = store == Store::kXms ? "VIZMOR_XMS_KB=65535" : "VIZMOR_XMS_KB=0";
+    const RgbPicture frame = Show(automatic ? "" : view.in_list, view.in_viewer, {xms},
+                                  automatic ? std::vector<std::string>{"/AUTO"} : std::vector<std::string>{});
+    ASSERT_EQ(frame.width, view.width);
+    ASSERT_EQ(frame.height, view.height);
+    RgbPicture expected = AsShown(picture, view.shown);
+    // From the block, 8-, 15- and 16-bit lines are moved straight into video memory in even
+    // lengths: the odd last column is left out.
+    const bool direct = view.bits == 8 || view.bits == 15 || view.bits == 16;
+    if (store == Store::kXms && direct) expected = expected.Crop(0, 0, kWidth - 1, kHeight);
+    ExpectCentred(frame, expected, kWidth);
+    EXPECT_TRUE(fs::is_empty(temp_.path()));  // the temporary file is gone again
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<ViewCase, Store>>& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == Store::kXms ? "_Xms" : "_File");
+}
+
+// Every PCX kind in every depth the browser can show it in, from either store.
+INSTANTIATE_TEST_SUITE_P(KindsDepthsStores, ViewerModeTest,
+                         ::testing::Combine(::testing::ValuesIn(kDepthCases),
+                                            ::testing::Values(Store::kXms, Store::kTemporaryFile)),
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(ModeSteps, ViewerModeTest,
+                         ::testing::Combine(::testing::ValuesIn(kStepCases), ::testing::Values(Store::kXms)),
+                         CaseName);
+
+// The machine's VESA BIOS lists 800 x 600 x 256 (mode 103h) but refuses to set it.
+const std::string kRefuse800By600 = "VIZMOR_REFUSE_MODE=103";
+
+TEST_F(ShowPictureTest, AModeThatCannotBeSetBringsItsBoxAndTheListBack) {
+    MakePcx(kIndexed, kWidth, kHeight, Gradient);
+    const fs::path& out = folder_.path();
+    const auto run = test_support::RunVizmor(
+        out,
+        ListKeys("+ Down") + " @text=" + (out / "before.txt").string() + " @attrs=" + (out / "before.attrs").string() +
+            " Enter @wait=4000 @text=" + (out / "box.txt").string() + " Enter @wait=1 @text=" + (out / "after.txt").string() +
+            " @attrs=" + (out / "after.attrs").string() + " Alt+Q",
+        {kRefuse800By600, "VIZTMP=" + temp_.path().string()});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    const std::vector<std::string> before = test_support::ReadScreen(out / "before.txt");
+    auto joined = [](const std::vector<std::string>& lines) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        return text;
+    };
+    EXPECT_NE(joined(before).find("  800 x  600 x 256 "), std::string::npos) << joined(before);  // the chosen mode
+    const std::string box = joined(test_support::ReadScreen(out / "box.txt"));
+    EXPECT_NE(box.find("Could not open graphics"), std::string::npos) << box;
+    EXPECT_NE(box.find("  Press <Enter> : "), std::string::npos) << box;
+    // The text screen is back as it was, characters and colours, the chosen mode included.
+    EXPECT_EQ(test_support::ReadScreen(out / "after.txt"), before);
+    EXPECT_EQ(test_support::ReadScreen(out / "after.attrs"), test_support::ReadScreen(out / "before.attrs"));
+    EXPECT_TRUE(fs::is_empty(temp_.path()));
+}
+
+TEST_F(ShowPictureTest, AStepIntoAModeThatCannotBeSetDrawsThePictureAgainInThePreviousMode) {
+    const RgbPicture picture = MakePcx(kIndexed, 700, 500, [](int x, int y) {
+        return Rgb{uint8_t((x / 20) * 7), uint8_t((y / 20) * 10), uint8_t((x + 2 * y) / 8)};
+    });
+    // Panned away from the top-left corner in 640 x 480 x 256, then "+": the step fails,
+    // 640 x 480 is set again and the picture drawn from its corner.
+    const RgbPicture frame = Show("", "PgDn Right +", {kRefuse800By600});
+    ASSERT_EQ(frame.width, 640);
+    ASSERT_EQ(frame.height, 480);
+    ExpectShownAt(frame, picture.Crop(0, 0, 640, 480), 0, 0, ThroughDac);
 }
 
 }  // namespace
