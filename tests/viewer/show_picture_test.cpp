@@ -343,4 +343,13 @@ TEST_F(ShowPictureTest, AStepIntoAModeThatCannotBeSetDrawsThePictureAgainInThePr
     ExpectShownAt(frame, picture.Crop(0, 0, 640, 480), 0, 0, ThroughDac);
 }
 
+TEST_F(ShowPictureTest, HighColourLinesAcrossABankBoundaryAreMovedInTwoParts) {
+    // 1280 bytes a line: every 64 KB window of video memory ends inside some line.
+    const RgbPicture picture =
+        MakePcx(kRgb, 640, 480, [](int x, int y) { return Rgb{uint8_t(x), uint8_t(y), uint8_t(x ^ y)}; });
+    const RgbPicture frame = Show("+ + + + + + + +", "", {});  // 640 x 480 x 64K
+    ASSERT_EQ(frame.width, 640);
+    ExpectShownAt(frame, AsShown(picture, Shown::kHiColour16), 0, 0);
+}
+
 }  // namespace
