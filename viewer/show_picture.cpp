@@ -54,8 +54,10 @@ void ConvertForMode(uint8_t bits) {
             if (ImageKind == kMonoKind) MonoToPlanes(width);
             if (ImageKind == kIndexedKind) IndicesToEgaPlanes(width);
             if (ImageKind == kRgbKind) {
+                // Planes of the picture's width, as they are drawn: padding past the width
+                // would shift every plane after the first.
                 RgbTo332(plane_bytes);
-                IndicesToEgaPlanes(plane_bytes);
+                IndicesToEgaPlanes(width);
             }
             break;
         case 8:

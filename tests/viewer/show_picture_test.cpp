@@ -352,4 +352,34 @@ TEST_F(ShowPictureTest, HighColourLinesAcrossABankBoundaryAreMovedInTwoParts) {
     ExpectShownAt(frame, AsShown(picture, Shown::kHiColour16), 0, 0);
 }
 
+// A true-colour file whose lines carry more padding than writers usually give (a whole
+// 16 bytes a plane): the picture keeps its planes apart in a 16-colour mode.
+TEST_F(ShowPictureTest, ATrueColourPictureWithLongPaddedLinesIsRightInASixteenColourMode) {
+    const RgbPicture picture = Generated(kWidth, kHeight, EgaPattern);
+    const int bytes_per_line = kWidth + 1 + 16;
+    std::string pcx(128, '\0');
+    const auto put16 = [&](int at, int value) {
+        pcx[at] = char(value & 255);
+        pcx[at + 1] = char(value >> 8);
+    };
+    pcx[0] = 10, pcx[1] = 5, pcx[2] = 1, pcx[3] = 8, pcx[65] = 3, pcx[68] = 1;
+    put16(8, kWidth - 1);
+    put16(10, kHeight - 1);
+    put16(66, bytes_per_line);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int plane = 0; plane < 3; ++plane) {
+            for (int x = 0; x < bytes_per_line; ++x) {
+                const uint8_t level = x < kWidth ? picture.At(x, y)[plane] : 0;
+                if (level >= 0xC0) pcx += char(0xC1);  // a run of one
+                pcx += char(level);
+            }
+        }
+    }
+    std::ofstream(folder_.path() / "PICTURE.PCX", std::ios::binary) << pcx;
+    ASSERT_EQ(ReadWithImageMagick(folder_.path() / "PICTURE.PCX"), picture);
+    const RgbPicture frame = Show("- - - - - - - -", "", {});  // 320 x 200 x 16
+    ASSERT_EQ(frame.width, 320);
+    ExpectCentred(frame, picture, kWidth);
+}
+
 }  // namespace
