@@ -2,19 +2,12 @@
 // PCX pictures for end-to-end tests: generated pixels written by ImageMagick (an independent
 // writer), and the pixels ImageMagick reads back from the file.
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "tests/support/rgb_picture.h"
 
 namespace test_support {
-
-using PixelColour = std::function<std::array<uint8_t, 3>(int x, int y)>;
-
-RgbPicture GeneratedPicture(int width, int height, const PixelColour& colour);
 
 // Writes `path` as a PCX file of ImageMagick's `type` ("palette" for 256 colours,
 // "truecolor" for 24 bits) and answers the pixels ImageMagick reads back from it.

@@ -14,6 +14,18 @@ RgbPicture RgbPicture::Crop(int left, int top, int crop_width, int crop_height) 
     return part;
 }
 
+RgbPicture GeneratedPicture(int width, int height, const PixelColour& colour) {
+    RgbPicture picture{width, height, {}};
+    picture.rgb.reserve(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::array<uint8_t, 3> rgb = colour(x, y);
+            picture.rgb.insert(picture.rgb.end(), rgb.begin(), rgb.end());
+        }
+    }
+    return picture;
+}
+
 RgbPicture ReadPpm(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::string magic;

@@ -3,8 +3,10 @@
 // through ImageMagick (the independent reader our tests compare with), and a check that a
 // picture appears at a place of a larger frame.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct RgbPicture {
     // The part of the picture from (left, top), `width` x `height` pixels.
     RgbPicture Crop(int left, int top, int crop_width, int crop_height) const;
 };
+
+// A picture whose pixels `colour(x, y)` gives.
+using PixelColour = std::function<std::array<uint8_t, 3>(int x, int y)>;
+RgbPicture GeneratedPicture(int width, int height, const PixelColour& colour);
 
 // A binary PPM (P6, maxval 255); a file that is not one fails the current test.
 RgbPicture ReadPpm(const std::filesystem::path& path);

@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using test_support::ExpectShownAt;
+using test_support::GeneratedPicture;
 using test_support::ReadPpm;
 using test_support::ReadWithImageMagick;
 using test_support::RgbPicture;
@@ -32,21 +33,9 @@ using Rgb = std::array<uint8_t, 3>;
 // 256 colours, true colour.
 enum PcxKind { kMono = 1, kPlanar = 4, kIndexed = 8, kRgb = 24 };
 
-// A generated picture: `colour(x, y)` gives each pixel.
-RgbPicture Generated(int width, int height, auto colour) {
-    RgbPicture picture{width, height, {}};
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const Rgb rgb = colour(x, y);
-            picture.rgb.insert(picture.rgb.end(), rgb.begin(), rgb.end());
-        }
-    }
-    return picture;
-}
-
 // Each pixel of `picture` through `map`.
 RgbPicture Transformed(const RgbPicture& picture, Rgb (*map)(const uint8_t*)) {
-    return Generated(picture.width, picture.height, [&](int x, int y) { return map(picture.At(x, y)); });
+    return GeneratedPicture(picture.width, picture.height, [&](int x, int y) { return map(picture.At(x, y)); });
 }
 
 // Test pictures, 37 x 23 pixels so that no line fills whole bytes or even words, each row
@@ -114,7 +103,7 @@ protected:
     RgbPicture MakePcx(PcxKind kind, int width, int height, auto colour) {
         const fs::path ppm = folder_.path() / "in.ppm";
         const fs::path pcx = folder_.path() / "PICTURE.PCX";
-        test_support::WritePpm(ppm, Generated(width, height, colour));
+        test_support::WritePpm(ppm, GeneratedPicture(width, height, colour));
         switch (kind) {
             case kMono: RunCommand("ppmtopcx '" + ppm.string() + "' > '" + pcx.string() + "' 2>/dev/null"); break;
             case kPlanar: RunCommand("ppmtopcx -planes 4 '" + ppm.string() + "' > '" + pcx.string() + "' 2>/dev/null"); break;
@@ -355,7 +344,7 @@ TEST_F(ShowPictureTest, HighColourLinesAcrossABankBoundaryAreMovedInTwoParts) {
 // A true-colour file whose lines carry more padding than writers usually give (a whole
 // 16 bytes a plane): the picture keeps its planes apart in a 16-colour mode.
 TEST_F(ShowPictureTest, ATrueColourPictureWithLongPaddedLinesIsRightInASixteenColourMode) {
-    const RgbPicture picture = Generated(kWidth, kHeight, EgaPattern);
+    const RgbPicture picture = GeneratedPicture(kWidth, kHeight, EgaPattern);
     const int bytes_per_line = kWidth + 1 + 16;
     std::string pcx(128, '\0');
     const auto put16 = [&](int at, int value) {
