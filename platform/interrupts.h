@@ -25,4 +25,17 @@ void SetInterruptVector(uint8_t number, InterruptHandler handler);
 // A far call to an entry point the machine handed out (the XMS driver's).
 void CallFar(FarAddress entry, Registers& registers);
 
+// The video BIOS (interrupt 10h) with AX, BX, CX, DX and ES set and the other registers
+// zero; answers the registers it returns.
+inline Registers VideoBios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0, uint16_t es = 0) {
+    Registers registers;
+    registers.ax = ax;
+    registers.bx = bx;
+    registers.cx = cx;
+    registers.dx = dx;
+    registers.es = es;
+    Interrupt(0x10, registers);
+    return registers;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/memory.h"
 #include "svga/chipsets.h"
+#include "platform/interrupts.h"
 #include "svga/video_bios.h"
 
 namespace {
@@ -20,8 +21,8 @@ void SelectVesaBank() {
     uint16_t granularity_kb = platform::ReadWord({info.segment, static_cast<uint16_t>(info.offset + 4)});
     if (granularity_kb == 0) granularity_kb = 64;
     const uint16_t position = static_cast<uint16_t>((SvgaDriver.CurrentBank * 64u) / granularity_kb);
-    CallVideoBios(0x4F05, 0x0000, 0, position);
-    CallVideoBios(0x4F05, 0x0001, 0, position);
+    platform::VideoBios(0x4F05, 0x0000, 0, position);
+    platform::VideoBios(0x4F05, 0x0001, 0, position);
 }
 
 }  // namespace

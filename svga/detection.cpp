@@ -10,6 +10,7 @@
 #include "svga/chipsets.h"
 #include "svga/driver_state.h"
 #include "svga/mode_tables.h"
+#include "platform/interrupts.h"
 #include "svga/video_bios.h"
 
 namespace {
@@ -88,5 +89,5 @@ void BuildVesaModeTable() {
 void DetectChipset() {
     SvgaDriver.Chipset = kChipsetVga;
     ProbeVesa();
-    CallVideoBios(0x0003);
+    platform::VideoBios(0x0003);
 }

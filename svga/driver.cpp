@@ -38,13 +38,8 @@ void FillPaletteTables(uint8_t* tables) {
 }
 
 void CallWithTable(uint16_t ax, uint16_t bx, uint16_t cx, uint32_t table_offset) {
-    platform::Registers registers;
-    registers.ax = ax;
-    registers.bx = bx;
-    registers.cx = cx;
-    registers.es = SvgaDriver.PaletteTables.segment;
-    registers.dx = static_cast<uint16_t>(SvgaDriver.PaletteTables.offset + table_offset);
-    platform::Interrupt(0x10, registers);
+    platform::VideoBios(ax, bx, cx, static_cast<uint16_t>(SvgaDriver.PaletteTables.offset + table_offset),
+                        SvgaDriver.PaletteTables.segment);
 }
 
 void ReadOptions() {
@@ -64,7 +59,7 @@ enum class AdapterClass { kNone, kEga, kVga, kProbe, kForced };
 // The display combination call, else the VGA cursor-emulation call, else the EGA
 // information call.
 AdapterClass ClassifyFromBios() {
-    const platform::Registers combination = CallVideoBios(0x1A00);
+    const platform::Registers combination = platform::VideoBios(0x1A00);
     if (combination.al() == 0x1A) {
         const uint8_t display = combination.bl();
         if (display < 3) return AdapterClass::kNone;
@@ -73,8 +68,8 @@ AdapterClass ClassifyFromBios() {
         if (display <= 0x0C) return AdapterClass::kVga;  // MCGA
         return AdapterClass::kProbe;
     }
-    if (CallVideoBios(0x1200, 0x0034).al() == 0x12) return AdapterClass::kProbe;
-    if (CallVideoBios(0x1200, 0x0010).bl() == 0x10) return AdapterClass::kNone;
+    if (platform::VideoBios(0x1200, 0x0034).al() == 0x12) return AdapterClass::kProbe;
+    if (platform::VideoBios(0x1200, 0x0010).bl() == 0x10) return AdapterClass::kNone;
     return AdapterClass::kEga;
 }
 
@@ -127,7 +122,7 @@ void InitAdapter(uint16_t forced_chipset) {
             SvgaDriver.Chipset = kChipsetNone;
             break;
         case AdapterClass::kEga: {
-            const uint8_t memory = CallVideoBios(0x1200, 0x0010).bl();
+            const uint8_t memory = platform::VideoBios(0x1200, 0x0010).bl();
             SvgaDriver.VideoMemoryKb = static_cast<uint16_t>(64 * ((memory & 7) + 1));
             SvgaDriver.Chipset = kChipsetEga;
             SvgaDriver.ModeCount = 2;  // 0Dh and 10h only
@@ -162,7 +157,7 @@ std::string GetChipsetName() {
 
 uint16_t GetVideoMemoryKb() { return SvgaDriver.VideoMemoryKb; }
 uint8_t GetMaxColorBits() { return SvgaDriver.MaxColorBits; }
-uint8_t GetBiosVideoMode() { return CallVideoBios(0x0F00).al() & 0x7F; }
+uint8_t GetBiosVideoMode() { return platform::VideoBios(0x0F00).al() & 0x7F; }
 
 uint16_t ModeCount() { return SvgaDriver.ModeCount; }
 // An index past the table reads the terminating entry rather than memory beyond it.
@@ -180,7 +175,7 @@ uint16_t GetBytesPerLine() { return SvgaDriver.BytesPerLine; }
 void RestorePalette() {
     if (!SvgaDriver.ColorDisplay) return;
     if (SvgaDriver.Chipset >= kChipsetVga) {
-        CallVideoBios(0x1013, 0x0000);  // colour paging: 4 pages of 64 registers
+        platform::VideoBios(0x1013, 0x0000);  // colour paging: 4 pages of 64 registers
         CallWithTable(0x1012, 0, 256, 0);  // all 256 DAC registers
     }
     CallWithTable(0x1002, 0, 0, kDacTableBytes);  // palette registers and overscan

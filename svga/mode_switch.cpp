@@ -32,7 +32,7 @@ int BytesPerPixel(uint8_t colour_bits) {
     }
 }
 
-void SetBiosMode(uint8_t mode) { CallVideoBios(mode); }
+void SetBiosMode(uint8_t mode) { platform::VideoBios(mode); }
 
 // ATI: the BIOS mode query answers BP other than FFFFh for a mode it has.
 bool SwitchAti(uint16_t mode) {
@@ -49,7 +49,7 @@ bool SwitchAti(uint16_t mode) {
 
 // Compaq: the mode, then the extended registers unlocked and the packed-pixel path on.
 bool SwitchCompaq(uint16_t mode) {
-    CallVideoBios(mode);
+    platform::VideoBios(mode);
     ModifyReg(kGraphics, 0x0F, 0xF0, 0x05);
     ModifyReg(kGraphics, 0x10, 0xFF, 0x08);
     if (SvgaDriver.ColorBits > 4 && mode > 0x13) {
@@ -60,11 +60,11 @@ bool SwitchCompaq(uint16_t mode) {
 }
 
 bool SwitchMatrox(uint16_t mode) {
-    return CallVideoBios(static_cast<uint16_t>(0xBD00 | (mode & 0xFF))).ax != 0xFFFF;
+    return platform::VideoBios(static_cast<uint16_t>(0xBD00 | (mode & 0xFF))).ax != 0xFFFF;
 }
 
 bool SwitchTsengHiColor(uint16_t mode) {
-    return CallVideoBios(0x10F0, mode & 0xFF).ax == 0x0010;
+    return platform::VideoBios(0x10F0, mode & 0xFF).ax == 0x0010;
 }
 
 // VESA: the mode information gives the real pitch and storage bits, then the switch.
@@ -73,7 +73,7 @@ bool SwitchVesa(uint16_t mode) {
     CallVideoBiosWithBuffer(0x4F01, mode, info.segment, info.offset);
     SvgaDriver.BytesPerLine = platform::ReadWord({info.segment, static_cast<uint16_t>(info.offset + 16)});
     SvgaDriver.StorageBits = platform::ReadByte({info.segment, static_cast<uint16_t>(info.offset + 25)});
-    return CallVideoBios(0x4F02, mode).ax == kVesaSuccess;
+    return platform::VideoBios(0x4F02, mode).ax == kVesaSuccess;
 }
 
 // A HiColor DAC's hidden command register back to 0: one read of 3C8h and four of 3C6h
@@ -86,7 +86,7 @@ void ClearHiddenDacCommand() {
 }
 
 bool SwitchS3(uint16_t mode) {
-    if (CallVideoBios(0x4F02, mode).ax != kVesaSuccess) {
+    if (platform::VideoBios(0x4F02, mode).ax != kVesaSuccess) {
         ClearHiddenDacCommand();
         return false;
     }

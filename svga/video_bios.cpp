@@ -3,16 +3,6 @@
 #include "platform/interrupts.h"
 #include "platform/ports.h"
 
-platform::Registers CallVideoBios(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
-    platform::Registers registers;
-    registers.ax = ax;
-    registers.bx = bx;
-    registers.cx = cx;
-    registers.dx = dx;
-    platform::Interrupt(0x10, registers);
-    return registers;
-}
-
 platform::Registers CallVideoBiosWithBuffer(uint16_t ax, uint16_t cx, uint16_t es, uint16_t di) {
     platform::Registers registers;
     registers.ax = ax;

@@ -5,8 +5,7 @@
 
 #include "platform/registers.h"
 
-platform::Registers CallVideoBios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0);
-// The same with ES:DI at a buffer.
+// Interrupt 10h with ES:DI at a buffer (plain calls: platform::VideoBios).
 platform::Registers CallVideoBiosWithBuffer(uint16_t ax, uint16_t cx, uint16_t es, uint16_t di);
 
 // Indexed registers: write the index to `port`, the value at `port` + 1.

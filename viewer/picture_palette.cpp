@@ -32,13 +32,7 @@ platform::FarAddress TransferArea() {
 void CallVideoBios(uint16_t ax, uint16_t bx, uint16_t cx, const uint8_t* block, std::size_t length) {
     const platform::FarAddress area = TransferArea();
     if (block != nullptr) platform::CopyToMemory(area, block, length);
-    platform::Registers registers;
-    registers.ax = ax;
-    registers.bx = bx;
-    registers.cx = cx;
-    registers.es = area.segment;
-    registers.dx = area.offset;
-    platform::Interrupt(0x10, registers);
+    platform::VideoBios(ax, bx, cx, area.offset, area.segment);
 }
 
 void SetPaletteRegisters() { CallVideoBios(0x1002, 0, 0, EgaRegisters.data(), EgaRegisters.size()); }
