@@ -10,7 +10,7 @@
 #include "pcx/pcx_header.h"
 #include "pcx/pcx_line_reader.h"
 #include "platform/dos.h"
-#include "svga/svga_driver.h"
+#include "svga/driver_state.h"
 #include "svga/svga_driver.h"
 #include "textui/cursor_shape.h"
 #include "textui/failure_box.h"
@@ -368,6 +368,9 @@ void PictureView::CleanUp() {
 
 void ShowPicture(uint16_t entry, uint8_t& key, bool interactive) {
     GlobalSettings.TempStoreFull = false;
+    // What the caller reads of the mode switch afterwards is this picture's: a failure of an
+    // earlier one is not reported again for a picture that never reaches graphics.
+    SvgaDriver.ModeSetFailed = false;
     key = 0;
     const std::string name = EntryFileName(FileCatalogue.Entries[entry]);
     if (!IsPcxFile(name)) {

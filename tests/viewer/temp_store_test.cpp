@@ -120,4 +120,26 @@ TEST_F(TempStoreTest, ThePictureGoesToExtendedMemoryOnlyWhenALargerBlockIsFree) 
     }
 }
 
+// A failed mode switch of one picture is not reported again for the next, which never
+// reaches graphics: the disk-space box alone.
+TEST_F(TempStoreTest, AnEarlierFailedModeSwitchIsNotReportedForAPictureThatNeverShows) {
+    test_support::WritePcx(folder_.path() / "A.PCX", 37, 23, "palette", [](int x, int y) {
+        return std::array<uint8_t, 3>{uint8_t(x * 6), uint8_t(y * 10), 0};
+    });
+    // 800 x 600 x 256 (one "+" from the default mode) cannot be set; A.PCX fits the small
+    // disk, PICTURE.PCX does not.
+    const auto run = test_support::RunVizmor(
+        folder_.path(),
+        "+ @wait=1 Down @wait=1 Enter @wait=4000 @text=" + Path("first.txt") +
+            " Enter @wait=1 - @wait=1 Down @wait=1 Enter @wait=4000 @text=" +
+            Path("second.txt") + " Enter @wait=3 @text=" + Path("after.txt") + " Alt+Q",
+        {"VIZMOR_XMS_KB=0", "VIZMOR_DISK_FREE_KB=4", "VIZMOR_REFUSE_MODE=103", "VIZTMP=" + temp_.path().string()});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_TRUE(ScreenShows(ReadScreen(Path("first.txt")), "Could not open graphics"));
+    const std::vector<std::string> second = ReadScreen(Path("second.txt"));
+    EXPECT_TRUE(ScreenShows(second, "Not enough free space on disk"));
+    EXPECT_FALSE(ScreenShows(second, "Could not open graphics"));
+    EXPECT_FALSE(ScreenShows(ReadScreen(Path("after.txt")), "Could not open graphics"));
+}
+
 }  // namespace
