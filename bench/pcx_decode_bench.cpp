@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/stopwatch.h"
 #include "machine/machine.h"
 #include "pcx/codec_buffers.h"
 #include "pcx/codec_tables.h"
@@ -23,14 +23,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::BestOf;
 
 constexpr uint16_t kWidth = 3800;
 constexpr uint16_t kHeight = 3000;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Reads the whole picture through the codec; answers the decoded bytes.
 uint64_t DecodeAll(const std::string& name) {
@@ -47,16 +43,6 @@ uint64_t DecodeAll(const std::string& name) {
     }
     if (checksum == 1) std::puts("");  // keeps the loop from being optimised away
     return uint64_t{PcxHeader.Planes} * PcxHeader.BytesPerLine * PictureHeight;
-}
-
-double BestOf(int repeats, const auto& run) {
-    double best = 1e9;
-    for (int i = 0; i < repeats; ++i) {
-        const Clock::time_point start = Clock::now();
-        run();
-        best = std::min(best, SecondsSince(start));
-    }
-    return best;
 }
 
 }  // namespace

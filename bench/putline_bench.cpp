@@ -4,19 +4,21 @@
 //
 //   putline_bench [FRAMES]
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "bench/stopwatch.h"
 #include "machine/machine.h"
 #include "platform/memory.h"
 #include "svga/svga_driver.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
+
 using PutLine = void (*)(platform::FarAddress, uint16_t, uint16_t, uint16_t, uint16_t);
 
 constexpr uint16_t kWidth = 1024;
@@ -28,10 +30,6 @@ struct Depth {
     int bytes_per_pixel;
     PutLine put_line;
 };
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 }  // namespace
 

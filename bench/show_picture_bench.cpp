@@ -9,7 +9,6 @@
 #include <stdlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,13 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/stopwatch.h"
 #include "machine/boot/boot.h"
 #include "shell/startup.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::BestOf;
 
 struct Picture {
     const char* label;
@@ -37,8 +37,6 @@ const Picture kPictures[] = {
     {"1024x768x16M", 1024, 768, true},
     {"3800x3000x16M", 3800, 3000, true},
 };
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
@@ -66,8 +64,8 @@ bool MakePicture(const fs::path& folder, const Picture& picture) {
     return made;
 }
 
-// One whole headless run of the program in `folder` with a key script; its seconds.
-double RunProgram(const fs::path& folder, const std::string& keys) {
+// One whole headless run of the program in `folder` with a key script.
+void RunProgram(const fs::path& folder, const std::string& keys) {
     const std::string script = "VIZMOR_KEYS=" + keys;
     const char* environment[] = {"VIZMOR_DISPLAY=headless", "VIZMOR_SOUND=off", "VIZMOR_XMS_KB=65535", script.c_str(),
                                  nullptr};
@@ -75,25 +73,13 @@ double RunProgram(const fs::path& folder, const std::string& keys) {
     const fs::path saved = fs::current_path();
     fs::current_path(folder);
     std::ostringstream output, errors;
-    const Clock::time_point start = Clock::now();
     const int code = machine::boot::Boot(2, arguments, environment, VizmorMain, output, errors);
-    const double seconds = SecondsSince(start);
     fs::current_path(saved);
     if (code != 0) std::fprintf(stderr, "the program ended with %d: %s\n", code, errors.str().c_str());
-    return seconds;
 }
 
-template <typename Action>
-double Best(int repeats, Action action) {
-    double best = 1e9;
-    for (int i = 0; i < repeats; ++i) best = std::min(best, action());
-    return best;
-}
-
-double TimeCommand(const std::string& command) {
-    const Clock::time_point start = Clock::now();
+void RunCommand(const std::string& command) {
     if (!Run(command)) std::fprintf(stderr, "failed: %s\n", command.c_str());
-    return SecondsSince(start);
 }
 
 // Pillow's own decoding time, measured inside Python so that its start-up does not count.
@@ -126,10 +112,10 @@ int main(int argc, char** argv) {
         }
         // The blocking read after the picture lets the long wait pass: the Esc that follows
         // is never seen while loading.
-        const double shown = Best(repeats, [&] { return RunProgram(folder, "Down Enter @wait=2000000000 Esc @wait=3 Alt+Q"); });
-        const double listed = Best(repeats, [&] { return RunProgram(folder, "Down @wait=3 Alt+Q"); });
+        const double shown = BestOf(repeats, [&] { RunProgram(folder, "Down Enter @wait=2000000000 Esc @wait=3 Alt+Q"); });
+        const double listed = BestOf(repeats, [&] { RunProgram(folder, "Down @wait=3 Alt+Q"); });
         const fs::path file = folder / "PICTURE.PCX";
-        const double magick = Best(repeats, [&] { return TimeCommand("/usr/bin/convert '" + file.string() + "' rgb:- > /dev/null"); });
+        const double magick = BestOf(repeats, [&] { RunCommand("/usr/bin/convert '" + file.string() + "' rgb:- > /dev/null"); });
         const double pillow = PillowSeconds(file, repeats);
         std::printf("%-15s %9.1f ms %11.1f ms %9.1f ms\n", picture.label, 1000 * (shown - listed), 1000 * magick,
                     1000 * pillow);
