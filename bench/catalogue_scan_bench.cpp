@@ -14,7 +14,7 @@
 #include "bench/stopwatch.h"
 #include "catalogue/directory_scan.h"
 #include "catalogue/file_catalogue.h"
-#include "machine/machine.h"
+#include "machine/headless_machine.h"
 #include "platform/memory.h"
 #include "textui/screen.h"
 #include "textui/window_table.h"
@@ -56,12 +56,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = pattern;
     FillFolder(folder);
 
-    machine::Settings settings;
-    settings.display = machine::Display::kHeadless;
-    settings.sound = false;
-    settings.drives = {{'C', folder.string()}};
-    machine::Machine pc(settings);
-    machine::MachineBinding binding(pc);
+    const machine::HeadlessMachine pc(folder);
     platform::WriteByte({0x0040, 0x0049}, 3);  // an 80x25 colour text screen
     platform::WriteWord({0x0040, 0x004A}, 80);
     platform::WriteByte({0x0040, 0x0084}, 24);

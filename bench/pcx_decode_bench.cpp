@@ -14,7 +14,7 @@
 #include <string>
 
 #include "bench/stopwatch.h"
-#include "machine/machine.h"
+#include "machine/headless_machine.h"
 #include "pcx/codec_buffers.h"
 #include "pcx/codec_tables.h"
 #include "pcx/pcx_header.h"
@@ -53,12 +53,7 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("pcx-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
 
-    machine::Settings settings;
-    settings.display = machine::Display::kHeadless;
-    settings.sound = false;
-    settings.drives = {{'C', folder.string()}};
-    machine::Machine pc(settings);
-    machine::MachineBinding binding(pc);
+    const machine::HeadlessMachine pc(folder);
     InitCodecTables();
     if (!AllocateCodecBuffers()) return 1;
 

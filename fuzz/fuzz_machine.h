@@ -5,23 +5,19 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "machine/machine.h"
+#include "machine/headless_machine.h"
 
 struct FuzzMachine {
-    explicit FuzzMachine(const std::string& name)
-        : folder(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(folder);
-        machine::Settings settings;
-        settings.display = machine::Display::kHeadless;
-        settings.sound = false;
-        settings.drives = {{'C', folder.string()}};
-        pc = std::make_unique<machine::Machine>(settings);
-        binding = std::make_unique<machine::MachineBinding>(*pc);
+    explicit FuzzMachine(const std::string& name) : folder(MadeFolder(name)), pc(folder) {}
+
+    static std::filesystem::path MadeFolder(const std::string& name) {
+        const std::filesystem::path path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path);
+        return path;
     }
+
     std::filesystem::path folder;
-    std::unique_ptr<machine::Machine> pc;
-    std::unique_ptr<machine::MachineBinding> binding;
+    machine::HeadlessMachine pc;
 };

@@ -29,14 +29,6 @@ std::vector<uint16_t> ModeNumbers() {
     return numbers;
 }
 
-platform::Registers Video(uint16_t ax, uint16_t bx = 0) {
-    platform::Registers registers;
-    registers.ax = ax;
-    registers.bx = bx;
-    platform::Interrupt(0x10, registers);
-    return registers;
-}
-
 // A video BIOS that answers some calls itself and hands the rest to the adapter.
 std::function<bool(platform::Registers&)> FakeBios;
 void FakeBiosVector(platform::Registers& registers) {
@@ -321,14 +313,14 @@ TEST(SetVideoModeTest, FailuresLeaveTheRequestedModesFieldsAndReportThemselves) 
 TEST(RestorePaletteTest, LoadsTheEgaColoursAndTheTextPaletteOnColourDisplays) {
     TestMachine pc;
     DriverInit();
-    Video(0x1000, 0x3F06);  // palette register 6 := 3Fh
+    platform::VideoBios(0x1000, 0x3F06);  // palette register 6 := 3Fh
     platform::Registers dac;
     dac.ax = 0x1010;
     dac.bx = 20;
     dac.dx = 0x0100;
     platform::Interrupt(0x10, dac);  // DAC 20 := red 1
     RestorePalette();
-    EXPECT_EQ(Video(0x1007, 0x0006).bh(), 0x14);
+    EXPECT_EQ(platform::VideoBios(0x1007, 0x0006).bh(), 0x14);
     for (uint16_t entry : {0, 7, 20, 56, 63, 64, 255}) {
         platform::Registers read;
         read.ax = 0x1015;

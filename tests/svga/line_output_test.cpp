@@ -84,13 +84,7 @@ void LoadTestDac(LineBuffer& buffer) {
         const Rgb colour = DacColour(entry);
         std::copy(colour.begin(), colour.end(), buffer.data + 3 * entry);
     }
-    platform::Registers registers;
-    registers.ax = 0x1012;
-    registers.bx = 0;
-    registers.cx = 256;
-    registers.es = buffer.address.segment;
-    registers.dx = buffer.address.offset;
-    platform::Interrupt(0x10, registers);
+    platform::VideoBios(0x1012, 0, 256, buffer.address.offset, buffer.address.segment);
 }
 Rgb ShownDacColour(int entry) {
     const Rgb colour = DacColour(entry);
@@ -214,11 +208,7 @@ void LoadTestPalette(LineBuffer& tables) {
     LoadTestDac(tables);
     for (int i = 0; i < 16; ++i) tables.data[i] = static_cast<uint8_t>(i);
     tables.data[16] = 0;
-    platform::Registers registers;
-    registers.ax = 0x1002;
-    registers.es = tables.address.segment;
-    registers.dx = tables.address.offset;
-    platform::Interrupt(0x10, registers);
+    platform::VideoBios(0x1002, 0, 0, tables.address.offset, tables.address.segment);
 }
 
 // Draws every line of the current mode and answers the frame that should show.

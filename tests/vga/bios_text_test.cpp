@@ -15,16 +15,6 @@ namespace {
 
 using test_support::TestMachine;
 
-platform::Registers Video(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-    platform::Registers registers;
-    registers.ax = ax;
-    registers.bx = bx;
-    registers.cx = cx;
-    registers.dx = dx;
-    platform::Interrupt(0x10, registers);
-    return registers;
-}
-
 uint8_t BiosByte(uint16_t offset) { return platform::ReadByte({platform::kBiosDataSegment, offset}); }
 uint16_t BiosWord(uint16_t offset) { return platform::ReadWord({platform::kBiosDataSegment, offset}); }
 
@@ -65,7 +55,7 @@ TEST(TextModeTest, PowersOnInColourTextWithTheBiosDataAreaFilled) {
         ASSERT_EQ(cell.character, ' ');
         ASSERT_EQ(cell.attribute, 7);
     }
-    const platform::Registers mode = Video(0x0F00);
+    const platform::Registers mode = platform::VideoBios(0x0F00);
     EXPECT_EQ(mode.al(), 3);
     EXPECT_EQ(mode.ah(), 80);
     EXPECT_EQ(mode.bh(), 0);
@@ -84,9 +74,9 @@ TEST(TextModeTest, ScanLinesAndFontsGiveTwentyFiveFortyThreeAndFiftyRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "choice " << int(c.scan_line_choice) << " font " << c.font_call);
         TestMachine pc;
-        EXPECT_EQ(Video(0x1200 | c.scan_line_choice, 0x30).al(), 0x12);
-        Video(0x0003);
-        if (c.font_call != 0) Video(c.font_call);
+        EXPECT_EQ(platform::VideoBios(0x1200 | c.scan_line_choice, 0x30).al(), 0x12);
+        platform::VideoBios(0x0003);
+        if (c.font_call != 0) platform::VideoBios(c.font_call);
         EXPECT_EQ(BiosByte(0x84) + 1, c.rows);
         EXPECT_EQ(BiosWord(0x85), c.character_height);
         EXPECT_EQ(BiosWord(0x4A), 80);
@@ -100,9 +90,9 @@ TEST(TextModeTest, ScanLinesAndFontsGiveTwentyFiveFortyThreeAndFiftyRows) {
 
 TEST(TextModeTest, CellsWrittenToTheTextBufferAppearOnScreenFromTheVisiblePage) {
     TestMachine pc;
-    Video(0x1202, 0x30);
-    Video(0x0003);
-    Video(0x1112);  // 50 rows
+    platform::VideoBios(0x1202, 0x30);
+    platform::VideoBios(0x0003);
+    platform::VideoBios(0x1112);  // 50 rows
     const std::string text = "VIZMOR";
     for (size_t i = 0; i < text.size(); ++i) {
         // Row 49, column 74 + i: the last cells of the screen, yellow on blue.
@@ -117,7 +107,7 @@ TEST(TextModeTest, CellsWrittenToTheTextBufferAppearOnScreenFromTheVisiblePage) 
     // Page 1 starts one page size further on; selecting it shows its cells instead.
     const uint16_t page_size = BiosWord(0x4C);
     platform::WriteWord({platform::kColorTextSegment, page_size}, 0x0700 | 'P');
-    Video(0x0501);
+    platform::VideoBios(0x0501);
     EXPECT_EQ(BiosByte(0x62), 1);
     EXPECT_EQ(BiosWord(0x4E), page_size);
     screen = pc->vga->SnapshotText();
@@ -126,20 +116,20 @@ TEST(TextModeTest, CellsWrittenToTheTextBufferAppearOnScreenFromTheVisiblePage) 
 
 TEST(TextModeTest, CursorPositionAndShapeFollowTheBiosCalls) {
     TestMachine pc;
-    Video(0x0200, 0, 0, 0x0C27);  // row 12, column 39
+    platform::VideoBios(0x0200, 0, 0, 0x0C27);  // row 12, column 39
     machine::vga::TextSnapshot screen = pc->vga->SnapshotText();
     EXPECT_EQ(screen.cursor_row, 12);
     EXPECT_EQ(screen.cursor_column, 39);
     EXPECT_EQ(BiosWord(0x50), 0x0C27);
-    EXPECT_EQ(Video(0x0300).dx, 0x0C27);
+    EXPECT_EQ(platform::VideoBios(0x0300).dx, 0x0C27);
 
     // Hiding sets bit 5 of the start line and keeps the shape; showing clears it again.
-    const uint16_t shape = Video(0x0300).cx;
+    const uint16_t shape = platform::VideoBios(0x0300).cx;
     EXPECT_EQ(shape, 0x0607);
-    Video(0x0100, 0, shape | 0x2000);
+    platform::VideoBios(0x0100, 0, shape | 0x2000);
     EXPECT_FALSE(pc->vga->SnapshotText().cursor_visible);
-    EXPECT_EQ(Video(0x0300).cx, shape | 0x2000);
-    Video(0x0100, 0, shape);
+    EXPECT_EQ(platform::VideoBios(0x0300).cx, shape | 0x2000);
+    platform::VideoBios(0x0100, 0, shape);
     EXPECT_TRUE(pc->vga->SnapshotText().cursor_visible);
 
     struct Case {
@@ -156,18 +146,18 @@ TEST(TextModeTest, CursorPositionAndShapeFollowTheBiosCalls) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.shape);
-        Video(0x0003);
-        if (c.font_call != 0) Video(c.font_call);
-        Video(0x0100, 0, c.shape);
+        platform::VideoBios(0x0003);
+        if (c.font_call != 0) platform::VideoBios(c.font_call);
+        platform::VideoBios(0x0100, 0, c.shape);
         screen = pc->vga->SnapshotText();
         EXPECT_EQ(screen.cursor_start, c.start);
         EXPECT_EQ(screen.cursor_end, c.end);
-        EXPECT_EQ(Video(0x0300).cx, c.shape);
+        EXPECT_EQ(platform::VideoBios(0x0300).cx, c.shape);
     }
     // With emulation switched off the lines are taken as they are.
-    Video(0x0003);
-    EXPECT_EQ(Video(0x1201, 0x34).al(), 0x12);
-    Video(0x0100, 0, 0x0607);
+    platform::VideoBios(0x0003);
+    EXPECT_EQ(platform::VideoBios(0x1201, 0x34).al(), 0x12);
+    platform::VideoBios(0x0100, 0, 0x0607);
     EXPECT_EQ(pc->vga->SnapshotText().cursor_start, 6);
 }
 
@@ -175,7 +165,7 @@ TEST(TextModeTest, MonochromeDisplayAdapterShowsModeSevenFromSegmentB000) {
     TestMachine pc = MachineWith("mono");
     EXPECT_EQ(BiosByte(0x49), 7);
     EXPECT_EQ(BiosWord(0x63), 0x3B4);
-    EXPECT_EQ(Video(0x0F00).al(), 7);
+    EXPECT_EQ(platform::VideoBios(0x0F00).al(), 7);
     platform::WriteWord({platform::kMonoTextSegment, 0}, 0x0F00 | 'M');
     EXPECT_EQ(platform::ReadByte({platform::kColorTextSegment, 0}), 0xFF);  // nothing there
     const machine::vga::TextSnapshot screen = pc->vga->SnapshotText();
@@ -184,7 +174,7 @@ TEST(TextModeTest, MonochromeDisplayAdapterShowsModeSevenFromSegmentB000) {
     EXPECT_EQ(screen.cells[0].attribute, 0x0F);
     EXPECT_EQ(screen.rows, 25);
     EXPECT_EQ(screen.character_height, 14);
-    Video(0x0003);  // it has no colour modes
+    platform::VideoBios(0x0003);  // it has no colour modes
     EXPECT_EQ(BiosByte(0x49), 7);
 }
 
@@ -206,13 +196,13 @@ TEST(AdapterClassificationTest, EachPersonalityAnswersTheBiosQueriesItsHardwareW
     for (const Case& c : cases) {
         SCOPED_TRACE(c.adapter);
         TestMachine pc = MachineWith(c.adapter);
-        const platform::Registers combination = Video(0x1A00);
+        const platform::Registers combination = platform::VideoBios(0x1A00);
         EXPECT_EQ(combination.al() == 0x1A, c.combination);
         if (c.combination) {
             EXPECT_EQ(combination.bl(), c.display_code);
         }
-        EXPECT_EQ(Video(0x1200, 0x34).al() == 0x12, c.cursor_emulation);
-        const platform::Registers ega = Video(0x1200, 0x10);
+        EXPECT_EQ(platform::VideoBios(0x1200, 0x34).al() == 0x12, c.cursor_emulation);
+        const platform::Registers ega = platform::VideoBios(0x1200, 0x10);
         EXPECT_EQ(ega.bl(), c.ega_memory);
         EXPECT_EQ(ega.bh(), c.ega_mono);
     }
@@ -239,7 +229,7 @@ TEST(AdapterClassificationTest, GenerationMovesWhenTheScreenMayHaveChanged) {
     platform::WriteWord({platform::kColorTextSegment, 0}, 0x0741);
     const uint64_t after_write = pc->vga->Generation();
     EXPECT_GT(after_write, before);
-    Video(0x0200, 0, 0, 0x0101);
+    platform::VideoBios(0x0200, 0, 0, 0x0101);
     EXPECT_GT(pc->vga->Generation(), after_write);
 }
 
