@@ -203,8 +203,11 @@ void AnsiSettingsDialog() {
 
 bool DeleteQuestion(uint16_t count, const std::string& name) {
     OpenWindow(WindowTable[kDeleteQuestionWindow]);
-    WriteAt(1, 1, count == 1 ? " " + name + " will be deleted? (y/n)"
-                             : " " + Decimal(count) + " files will be deleted? (y/n)");
+    // Appended rather than " " + Decimal(count): GCC 12 reports a false -Wrestrict there.
+    std::string question(" ");
+    question += count == 1 ? name : Decimal(count) + " files";
+    question += " will be deleted? (y/n)";
+    WriteAt(1, 1, question);
     const uint8_t key = ReadKeyCode();
     CloseWindow();
     return key == 'Y' || key == 'y';

@@ -33,7 +33,12 @@ bool CallVesaInfo() {
 // "19 (VESA)" + blanks becomes "19 (VESA 1.2)" + the blanks left over: from the ")" on, a
 // blank, major, ".", minor and ")" are written over the name.
 void CompleteVesaName(uint16_t version) {
-    const std::string text = " " + std::to_string(version >> 8) + "." + std::to_string(version & 0xFF) + ")";
+    // Appended piece by piece: " " + std::string makes GCC 12 report a false -Wrestrict.
+    std::string text(" ");
+    text += std::to_string(version >> 8);
+    text += '.';
+    text += std::to_string(version & 0xFF);
+    text += ')';
     std::string& name = SvgaDriver.VesaChipsetName;
     constexpr size_t kClosingParenthesis = 8;
     if (name.size() < kClosingParenthesis + text.size()) name.resize(kClosingParenthesis + text.size(), ' ');

@@ -9,7 +9,10 @@ void ShowFailureBox(const std::string& cause) {
     OpenWindow(WindowTable[kColourErrorWindow]);
     // Three rows of the window hold the cause; the fourth the prompt.
     const std::size_t room = 3u * WindowWidth() - 1;
-    WriteAt(1, 1, " " + cause.substr(0, room - 1));
+    // Appended rather than " " + cause: GCC 12 reports a false -Wrestrict inside operator+.
+    std::string text(" ");
+    text += cause.substr(0, room - 1);
+    WriteAt(1, 1, text);
     WriteAt(1, 4, "        Press <Enter> : ");
     StartTone(3000);
     DelayMs(200);

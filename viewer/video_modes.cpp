@@ -36,8 +36,14 @@ const char* ColourLabel(uint16_t bits) {
 }  // namespace
 
 std::string VideoModeText(const VideoMode& mode) {
-    return " " + NumToStr(mode.Width, 4, ' ') + " x " + NumToStr(mode.Height, 4, ' ') + " x " +
-           ColourLabel(mode.Bits);
+    // Appended piece by piece: " " + std::string makes GCC 12 report a false -Wrestrict.
+    std::string text(" ");
+    text += NumToStr(mode.Width, 4, ' ');
+    text += " x ";
+    text += NumToStr(mode.Height, 4, ' ');
+    text += " x ";
+    text += ColourLabel(mode.Bits);
+    return text;
 }
 
 void SortVideoModes(int first, int last) {

@@ -64,13 +64,18 @@ void AliasStem(std::string_view host_name, std::string& base, std::string& exten
     const std::size_t dot = name.rfind('.');
     base = StemPart(name.substr(0, dot), 6);
     extension = dot == std::string_view::npos ? std::string() : StemPart(name.substr(dot + 1), 3);
-    if (base.empty()) base = "_";
+    if (base.empty()) base.push_back('_');  // not base = "_": GCC 12 reports a false -Wrestrict there
 }
 
 std::string MakeAlias(const std::string& base, const std::string& extension, unsigned number) {
-    const std::string tail = "~" + std::to_string(number);
+    // Appended rather than "~" + ...: GCC 12 reports a false -Wrestrict inside operator+.
+    std::string tail("~");
+    tail += std::to_string(number);
     std::string alias = base.substr(0, tail.size() < 8 ? 8 - tail.size() : 0) + tail;
-    if (!extension.empty()) alias += "." + extension;
+    if (!extension.empty()) {
+        alias += '.';
+        alias += extension;
+    }
     return alias;
 }
 
