@@ -3,8 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
 #include "catalogue/file_catalogue.h"
 #include "catalogue/header_probes.h"
@@ -30,11 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static Harness harness;
     if (size == 0) return 0;
     const Probe& probe = kProbes[data[0] % std::size(kProbes)];
-    const std::filesystem::path file = harness.folder / probe.name;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data + 1),
-                                                static_cast<std::streamsize>(size - 1));
+    harness.Place(probe.name, data + 1, size - 1);
     uint16_t count = 0;
     probe.run(count);
-    std::filesystem::remove(file);
+    harness.pc.machine().dos->RemoveMemoryFile(probe.name);
     return 0;
 }

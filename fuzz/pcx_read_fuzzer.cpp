@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 
 #include "fuzz/fuzz_machine.h"
 #include "pcx/codec_buffers.h"
@@ -21,8 +19,9 @@
 
 namespace {
 
-// Bounds the work per input: a header may claim 65535 lines of 11404 bytes.
-constexpr uint32_t kMaxDecodedBytes = 256u << 10;
+// Bounds the work per input, so that thousands of inputs run a second: a header may claim
+// 65535 lines of 11404 bytes, and the lines after the first few take no new paths.
+constexpr uint32_t kMaxDecodedBytes = 32u << 10;
 
 struct Harness : FuzzMachine {
     Harness() : FuzzMachine("pcx-fuzz") {
@@ -64,10 +63,7 @@ void ConvertLine(bool dac_range, bool invert) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Harness harness;
-    {
-        std::ofstream out(harness.folder / "F.PCX", std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    harness.Place("F.PCX", data, size);
     if (!IsPcxFile("F.PCX")) return 0;
     // Filler bytes 70-74 of the header: palette units, gamma, contrast.
     const bool dac_range = PcxHeader.Filler[0] & 1;

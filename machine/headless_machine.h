@@ -20,6 +20,8 @@ class HeadlessMachine {
 public:
     explicit HeadlessMachine(const std::filesystem::path& drive_c) : pc_(HeadlessSettings(drive_c)), binding_(pc_) {}
 
+    Machine& machine() { return pc_; }
+
 private:
     Machine pc_;
     MachineBinding binding_;

@@ -106,6 +106,7 @@ Dos::Dos(Machine& machine, const std::map<char, std::string>& drives,
 
 Dos::~Dos() {
     for (const auto& [handle, descriptor] : files_) close(descriptor);
+    for (const auto& [name, file] : memory_files_) close(file.descriptor);
 }
 
 DosError Dos::CriticalError(uint8_t drive) {

@@ -69,6 +69,13 @@ public:
     platform::DosError ChangeDirectory(const std::string& path);
     platform::DosError DiskFreeBytes(uint8_t drive, uint64_t& free_bytes);
 
+    // A read-only file of `size` bytes that exists only in memory, in the current directory,
+    // under the 8.3 name `name` (replacing one placed before): found, opened and read like
+    // any other file there, while a host file of the same name is hidden. False when the name
+    // is no 8.3 name or the memory cannot be had.
+    bool PlaceMemoryFile(const std::string& name, const uint8_t* bytes, std::size_t size);
+    void RemoveMemoryFile(const std::string& name);
+
     // The host path a DOS name resolves to (for tests and the machine's own tools).
     platform::DosError HostPath(const std::string& name, std::string& host_path);
 
@@ -109,6 +116,19 @@ private:
     // The size of the regular file at `path` (0 for anything else), for the disk's account.
     static uint64_t RegularFileSize(const std::string& path);
 
+    struct MemoryFile {
+        int descriptor = -1;              // the anonymous host memory file
+        uint8_t drive = 0;                // where it was placed
+        std::vector<std::string> folder;
+        uint32_t size = 0;
+    };
+    // The memory file `name` (a bare name) means in the current directory, if any.
+    const MemoryFile* MemoryFileAt(const std::string& name) const;
+    platform::DosError OpenMemoryFile(const MemoryFile& file, platform::OpenMode mode,
+                                      platform::FileHandle& handle);
+    void FindMemoryFiles(const std::string& pattern,
+                         std::vector<platform::FindRecord>& results) const;
+
     struct Search {
         std::vector<platform::FindRecord> results;
         std::size_t next = 0;
@@ -120,6 +140,7 @@ private:
     std::map<platform::FileHandle, int> files_;  // DOS handle to host descriptor
     std::map<uint32_t, Search> searches_;
     uint32_t next_search_ = 1;
+    std::map<std::string, MemoryFile> memory_files_;  // by DOS name
     FolderCache folders_;
     DiskSpace disk_space_;
 };

@@ -108,6 +108,7 @@ DosError Dos::CreateNewFile(const std::string& name, uint8_t attributes, FileHan
 }
 
 DosError Dos::OpenFile(const std::string& name, platform::OpenMode mode, FileHandle& handle) {
+    if (const MemoryFile* file = MemoryFileAt(name)) return OpenMemoryFile(*file, mode, handle);
     Location location;
     const DosError error = Resolve(name, Last::kMustExist, location);
     if (error != DosError::kNone) return error;

@@ -63,7 +63,9 @@ DosError Dos::FindFirst(const std::string& pattern, uint8_t attributes, FindReco
     int host_error = 0;
     const FolderListing* listing = folders_.Get(folder, host_error, true);
     if (listing == nullptr) return DosErrorOf(host_error, DosError::kPathNotFound);
+    const bool here = pattern.find_first_of("\\/:") == std::string::npos;
     for (const FolderEntry& entry : listing->entries) {
+        if (here && MemoryFileAt(entry.dos_name) != nullptr) continue;  // hidden by the memory file
         const bool matches = HasWildcards(wanted) ? MatchesPattern(wanted, entry.dos_name)
                                                   : listing->Find(wanted) == &entry;
         if (matches && Describe(prefix + "/" + entry.host_name, entry.host_name, entry.dos_name,
@@ -71,6 +73,7 @@ DosError Dos::FindFirst(const std::string& pattern, uint8_t attributes, FindReco
             search.results.push_back(found);
         }
     }
+    if (here) FindMemoryFiles(wanted, search.results);
     if (search.results.empty()) return DosError::kNoMoreFiles;
 
     if (searches_.size() >= kOpenSearches) searches_.erase(searches_.begin());
