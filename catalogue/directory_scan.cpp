@@ -108,7 +108,7 @@ bool AddNamedFile(uint16_t index, const std::string& name) {
         }
         entry.Kind = kPcxKind;
         entry.Name.assign(FormatEntryName(upper, kFileNameMode));
-        entry.Size = static_cast<int32_t>(size);
+        entry.Size = size;
         entry.Width = values.width;
         entry.Height = values.height;
         entry.Tagged = 0;

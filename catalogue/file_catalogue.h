@@ -39,7 +39,7 @@ struct FileEntry {
     uint8_t Kind = kDirectoryKind;  // a FileKind
     EntryName Name;                 // as FormatEntryName formats it, blanks included
     uint8_t Tagged = 0;             // 0 or 1
-    int32_t Size = 0;               // bytes (files only)
+    uint32_t Size = 0;              // bytes (files only); DOS sizes are unsigned 32-bit
     uint16_t Width = 0;             // pixels (0 for ANSI and EPS files)
     uint16_t Height = 0;
     uint16_t Depth = 0;             // bits per pixel as the header tells
@@ -51,6 +51,11 @@ struct FileEntry {
 static_assert(sizeof(FileEntry) == 43, "a catalogue record is 43 bytes");
 
 inline constexpr uint16_t kCatalogueCapacity = 1001;
+
+// The largest file the readers can work through: they position themselves in a file with
+// signed 32-bit offsets, so a picture of 2 GB or more cannot be read.
+inline constexpr uint32_t kLargestReadableFile = 0x7FFFFFFF;
+inline constexpr const char* kFileTooLargeText = "the file is 2 GB or larger, more than a picture can be read from";
 
 struct FileCatalogueRecord {
     FileEntry* Entries = nullptr;  // kCatalogueCapacity records on the program's heap

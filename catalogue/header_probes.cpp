@@ -62,7 +62,7 @@ void RunProbe(const ProbeFormat& format, uint16_t& count) {
         FileEntry& entry = FileCatalogue.Entries[count];
         entry.Kind = format.kind;
         entry.Name.assign(FormatEntryName(found.name, kFileNameMode));
-        entry.Size = static_cast<int32_t>(found.size);
+        entry.Size = found.size;
         entry.Width = values.width;
         entry.Height = values.height;
         entry.Depth = values.depth;

@@ -10,6 +10,7 @@
 #include "colour/colour_menu.h"
 #include "convert/convert_menu.h"
 #include "platform/dos.h"
+#include "platform/dos_failure.h"
 #include "print/print_picture.h"
 #include "shell/current_directory.h"
 #include "shell/dialogs.h"
@@ -18,6 +19,7 @@
 #include "svga/svga_driver.h"
 #include "textui/cursor_shape.h"
 #include "textui/edit_field.h"
+#include "textui/failure_box.h"
 #include "textui/global_settings.h"
 #include "textui/key_codes.h"
 #include "textui/keyboard.h"
@@ -30,25 +32,6 @@
 #include "viewer/video_modes.h"
 
 namespace {
-
-// Key codes of the browser's commands beyond those every dialog knows.
-constexpr uint8_t kKeySpace = 32;
-constexpr uint8_t kKeyMinus = 45;
-constexpr uint8_t kKeyPlus = 43;
-constexpr uint8_t kKeyAltI = 151;
-constexpr uint8_t kKeyAltD = 160;
-constexpr uint8_t kKeyAltA = 158;
-constexpr uint8_t kKeyAltX = 173;
-constexpr uint8_t kKeyAltR = 147;
-constexpr uint8_t kKeyAltT = 148;
-constexpr uint8_t kKeyAltU = 150;
-constexpr uint8_t kKeyF2 = FunctionKey(2);
-constexpr uint8_t kKeyF3 = FunctionKey(3);
-constexpr uint8_t kKeyF4 = FunctionKey(4);
-constexpr uint8_t kKeyF6 = FunctionKey(6);
-constexpr uint8_t kKeyF7 = FunctionKey(7);
-constexpr uint8_t kKeyF8 = FunctionKey(8);
-constexpr uint8_t kKeyF9 = FunctionKey(9);
 
 // The BIOS keyboard flag of a held Alt key.
 constexpr uint8_t kAltHeld = 0x08;
@@ -78,16 +61,6 @@ FileEntry& CursorEntry(const BrowseState& state) { return FileCatalogue.Entries[
 void Redraw(const BrowseState& state) {
     DrawList(static_cast<uint16_t>(state.screen_column), static_cast<uint16_t>(state.cursor),
              FileCatalogue.Count, state.rows);
-}
-
-void Beep(uint16_t hertz, uint16_t milliseconds) {
-    StartTone(hertz);
-    DelayMs(milliseconds);
-    StopTone();
-}
-
-void DiscardPendingKeys() {
-    while (KeyWaiting()) ReadRawKey();
 }
 
 bool AltHeld() { return (KeyboardFlags() & kAltHeld) != 0; }
@@ -161,18 +134,13 @@ void SetAllTags(BrowseState& state, uint8_t tagged) {
 }
 
 void ShowStoredAnsiFile(const FileEntry& entry) {
-    TextWindow& backdrop = WindowTable[kBackdropWindow];
-    backdrop.Right = ScreenColumns();
-    backdrop.Bottom = ScreenRows();
-    OpenWindow(backdrop);
+    OpenBackdropWindow();
     switch (GlobalSettings.AnsiLines) {
         case 1: SetLines43(); break;
         case 2: SetLines50(); break;
         default: SetLines25(); break;
     }
-    backdrop.Right = ScreenColumns();
-    backdrop.Bottom = ScreenRows();
-    OpenWindow(backdrop);
+    OpenBackdropWindow();
     uint8_t key = 0;
     ShowAnsiFile(EntryFileName(entry), key, GlobalSettings.AnsiDelay);
     if (key != kKeyEsc) ReadKeyCode();
@@ -183,6 +151,10 @@ void ShowStoredAnsiFile(const FileEntry& entry) {
 
 void ShowStoredPicture(const BrowseState& state) {
     const FileEntry& entry = CursorEntry(state);
+    if (entry.Size > kLargestReadableFile) {
+        ShowFailureBox(EntryFileName(entry) + ": " + kFileTooLargeText);
+        return;
+    }
     const uint8_t saved = GlobalSettings.CurrentMode;
     // A picture of 256 colours or fewer is never shown in a deeper mode than it needs.
     if (VideoModeList[GlobalSettings.CurrentMode - 1].Bits > 8 && entry.Depth <= 8) {
@@ -224,7 +196,7 @@ void RunTaggedJob(BrowseState& state, Job job) {
 void RefuseSlideShow() {
     OpenWindow(WindowTable[kSlideRefusalWindow]);
     WriteAt(1, 1, "         Press any key  ");
-    ReadRawKey();
+    ReadKeyCode();  // the whole key, so that an extended one leaves no scan code behind
     CloseWindow();
 }
 
@@ -287,6 +259,17 @@ CharacterSet RenameCharacters() {
     return accepted;
 }
 
+// Why a rename failed, in the words of the failure box. DOS never replaces a file and
+// answers "access denied" then; the box says what that means.
+std::string RenameFailure(const std::string& name, const std::string& target, platform::DosError error) {
+    uint8_t attributes = 0;
+    const bool target_exists = platform::GetFileAttributes(target, attributes) == platform::DosError::kNone;
+    const std::string cause = error == platform::DosError::kAccessDenied && target_exists
+                                  ? "a file of that name exists"
+                                  : platform::DosErrorText(error);
+    return name + " cannot be renamed to " + target + ": " + cause;
+}
+
 void RenameFile(BrowseState& state) {
     const FileEntry& entry = CursorEntry(state);
     if (entry.Kind == kDirectoryKind) return;
@@ -295,26 +278,32 @@ void RenameFile(BrowseState& state) {
     std::string base = name.substr(0, name.find_first_of(". "));
     uint8_t exit_key = 0;
     EditField(7, 1, 8, exit_key, false, RenameCharacters(), base);
+    CloseWindow();
     std::replace(base.begin(), base.end(), ' ', '_');
     if (exit_key != kKeyEnter) {
         state.key = 0;
-    } else if (!base.empty()) {
-        // PCX and ANSI files get their extension back; the listed other kinds keep theirs
-        // rather than ending up with a bare name.
-        std::string extension;
-        if (entry.Kind == kPcxKind) {
-            extension = ".PCX";
-        } else if (entry.Kind == kAnsiKind) {
-            extension = ".ANS";
-        } else if (const std::size_t dot = name.find('.'); dot != std::string::npos) {
-            extension = name.substr(dot);
-        }
-        if (platform::RenameFile(EntryFileName(entry), base + extension) == platform::DosError::kNone) {
-            state.rescan = true;
-            state.key = kKeyF9;
-        }
+        return;
     }
-    CloseWindow();
+    if (base.empty()) return;
+    // PCX and ANSI files get their extension back; the listed other kinds keep theirs
+    // rather than ending up with a bare name.
+    std::string extension;
+    if (entry.Kind == kPcxKind) {
+        extension = ".PCX";
+    } else if (entry.Kind == kAnsiKind) {
+        extension = ".ANS";
+    } else if (const std::size_t dot = name.find('.'); dot != std::string::npos) {
+        extension = name.substr(dot);
+    }
+    const std::string target = base + extension;
+    const platform::DosError error = platform::RenameFile(EntryFileName(entry), target);
+    if (error != platform::DosError::kNone) {
+        ShowFailureBox(RenameFailure(EntryFileName(entry), target, error));
+        state.key = 0;
+        return;
+    }
+    state.rescan = true;
+    state.key = kKeyF9;
 }
 
 void StepVideoMode(BrowseState& state, int step) {
@@ -419,9 +408,9 @@ bool QuitConfirmed() {
     OpenWindow(WindowTable[kQuitQuestionWindow]);
     WriteAt(1, 1, " Ok to quit VIZMOR (y/n)");
     DiscardPendingKeys();
-    const uint8_t answer = ReadRawKey();
+    const bool yes = ReadYes();
     CloseWindow();
-    return answer == 'Y' || answer == 'y';
+    return yes;
 }
 
 void BlankListRows() {

@@ -54,25 +54,12 @@ const HelpLine kHelpLines[] = {
     {21, " ALT+A  Adjust ANSI settings.", {{{"ALT+A", 2}}}},
 };
 
-void DiscardPendingKeys() {
-    while (KeyWaiting()) ReadRawKey();
-}
-
-void WaitForRawKey(uint8_t first, uint8_t second) {
-    for (;;) {
-        const uint8_t key = ReadRawKey();
-        if (key == first || key == second) return;
-    }
-}
-
 // An error box: its lines, a 3000 Hz tone for half a second, then Enter closes it.
 void ErrorBox(int window, std::initializer_list<std::pair<uint8_t, const char*>> lines) {
     OpenWindow(WindowTable[window]);
     for (const auto& [row, text] : lines) WriteAt(1, row, text);
-    StartTone(3000);
-    DelayMs(500);
-    StopTone();
-    WaitForRawKey(kKeyEnter, kKeyEnter);
+    Beep(3000, 500);
+    WaitForKey(kKeyEnter, kKeyEnter);
     CloseWindow();
 }
 
@@ -103,7 +90,7 @@ void HelpScreen() {
     }
     SetAttribute(saved);
     DiscardPendingKeys();
-    WaitForRawKey(kKeyEnter, kKeyEsc);
+    WaitForKey(kKeyEnter, kKeyEsc);
     CloseWindow();
 }
 
@@ -147,12 +134,7 @@ void SystemInformation() {
     if (platform::DiskFreeBytes(TempDirDrive(), free_bytes) != platform::DosError::kNone) free_bytes = 0;
     WriteAt(1, 6, "  Temp diskspace (Kb)       : " + Decimal(static_cast<int64_t>(free_bytes / 1024)));
     WriteAt(1, 7, "  Files/Subdirs in this dir : " + Decimal(FileCatalogue.Count));
-    for (;;) {
-        while (!KeyWaiting()) {
-        }
-        const uint8_t key = ReadRawKey();
-        if (key == kKeyEnter || key == kKeyEsc) break;
-    }
+    WaitForKey(kKeyEnter, kKeyEsc);
     CloseWindow();
 }
 
@@ -208,9 +190,9 @@ bool DeleteQuestion(uint16_t count, const std::string& name) {
     question += count == 1 ? name : Decimal(count) + " files";
     question += " will be deleted? (y/n)";
     WriteAt(1, 1, question);
-    const uint8_t key = ReadKeyCode();
+    const bool yes = ReadYes();
     CloseWindow();
-    return key == 'Y' || key == 'y';
+    return yes;
 }
 
 void GraphicsFailureBox() { ErrorBox(kGraphicsFailureWindow, {{1, "  Press <Enter> : "}}); }

@@ -113,7 +113,8 @@ void ShowAutoMode() { WriteAt(kAutoModeColumn, StatusRow(), GlobalSettings.AutoM
 std::string EntryLine(uint16_t index, char marker) {
     const FileEntry& entry = FileCatalogue.Entries[index];
     const std::string name = entry.Name.str();
-    const std::string kilobytes = NumToStr((entry.Size + 1023) / 1024, 4, ' ');
+    // Up to 4194304 KB: DOS sizes are below 4 GB.
+    const std::string kilobytes = NumToStr(static_cast<int32_t>((uint64_t{entry.Size} + 1023) / 1024), 4, ' ');
     std::string line(1, marker);
     switch (entry.Kind) {
         case kDirectoryKind: {

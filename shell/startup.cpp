@@ -131,10 +131,7 @@ int VizmorMain() {
             return RefuseToRun(kMemoryMessage);
         }
 
-        TextWindow& backdrop = WindowTable[kBackdropWindow];
-        backdrop.Right = ScreenColumns();
-        backdrop.Bottom = ScreenRows();
-        OpenWindow(backdrop);
+        OpenBackdropWindow();
         if (!ViewCommandLine()) RunMainScreen();
 
         ShowCursor();

@@ -1,23 +1,39 @@
 #include "textui/failure_box.h"
 
-#include "textui/raw_keyboard.h"
+#include <algorithm>
+#include <vector>
+
+#include "textui/key_codes.h"
+#include "textui/keyboard.h"
 #include "textui/screen.h"
 #include "textui/speaker_and_clock.h"
+#include "textui/text_strings.h"
 #include "textui/window_table.h"
 
+namespace {
+
+constexpr int kCauseRows = 3;  // the rows above the prompt in the box as the table has it
+
+}  // namespace
+
 void ShowFailureBox(const std::string& cause) {
-    OpenWindow(WindowTable[kColourErrorWindow]);
-    // Three rows of the window hold the cause; the fourth the prompt.
-    const std::size_t room = 3u * WindowWidth() - 1;
-    // Appended rather than " " + cause: GCC 12 reports a false -Wrestrict inside operator+.
-    std::string text(" ");
-    text += cause.substr(0, room - 1);
-    WriteAt(1, 1, text);
-    WriteAt(1, 4, "        Press <Enter> : ");
-    StartTone(3000);
-    DelayMs(200);
-    StopTone();
-    while (ReadRawKey() != 13) {
+    TextWindow box = WindowTable[kColourErrorWindow];
+    // The cause is broken at blanks, a blank kept on either side; a cause longer than three
+    // rows makes this box taller rather than losing its end.
+    const int width = box.Right - box.Left + 1;
+    const std::vector<std::string> lines = WrapAtBlanks(cause, static_cast<std::size_t>(std::max(width - 2, 1)));
+    const int extra = std::min(std::max(static_cast<int>(lines.size()) - kCauseRows, 0),
+                               (box.Top - 2) + (ScreenRows() - 1 - box.Bottom));
+    const int above = std::min(extra / 2 + extra % 2, box.Top - 2);
+    box.Top = static_cast<uint8_t>(box.Top - above);
+    box.Bottom = static_cast<uint8_t>(box.Bottom + extra - above);
+    OpenWindow(box);
+    const int cause_rows = kCauseRows + extra;
+    for (int row = 1; row <= cause_rows && row <= static_cast<int>(lines.size()); ++row) {
+        WriteAt(1, static_cast<uint8_t>(row), " " + lines[static_cast<std::size_t>(row - 1)]);
     }
+    WriteAt(1, static_cast<uint8_t>(cause_rows + 1), "        Press <Enter> : ");
+    Beep(3000, 200);
+    WaitForKey(kKeyEnter, kKeyEnter);
     CloseWindow();
 }

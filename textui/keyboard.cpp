@@ -27,6 +27,18 @@ uint8_t ReadKeyCode() {
     return static_cast<uint8_t>(ReadRawKey() + 128);
 }
 
+void WaitForKey(uint8_t first, uint8_t second) {
+    for (;;) {
+        const uint8_t key = ReadKeyCode();
+        if (!LastKeyExtended && (key == first || key == second)) return;
+    }
+}
+
+bool ReadYes() {
+    const uint8_t key = ReadKeyCode();
+    return !LastKeyExtended && (key == 'Y' || key == 'y');
+}
+
 uint8_t KeyboardFlags() { return platform::ReadByte({platform::kBiosDataSegment, kKeyboardFlagsOffset}); }
 
 void SaveBreakVector() {

@@ -31,4 +31,8 @@ uint8_t ReadRawKey() {
     return 0;
 }
 
+void DiscardPendingKeys() {
+    while (KeyWaiting()) ReadRawKey();
+}
+
 void ClearPendingScanCode() { PendingScanCode = 0; }

@@ -6,5 +6,7 @@
 
 bool KeyWaiting();
 uint8_t ReadRawKey();
+// Reads and forgets every key waiting, a pending scan code included.
+void DiscardPendingKeys();
 // Forgets a pending scan code; part of InitScreen.
 void ClearPendingScanCode();

@@ -35,6 +35,12 @@ void StartTone(uint16_t hertz) {
 
 void StopTone() { platform::OutPort(kSpeakerGate, platform::InPort(kSpeakerGate) & 0xFC); }
 
+void Beep(uint16_t hertz, uint16_t milliseconds) {
+    StartTone(hertz);
+    DelayMs(milliseconds);
+    StopTone();
+}
+
 uint32_t FineClock() {
     const uint32_t ticks = platform::ReadDword({platform::kBiosDataSegment, kTickCountOffset});
     platform::OutPort(kTimerControl, 0x00);  // latch channel 0

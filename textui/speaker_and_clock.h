@@ -10,6 +10,8 @@ void StartFineClock();
 
 void StartTone(uint16_t hertz);
 void StopTone();
+// A tone of `hertz` for `milliseconds` (as DelayMs counts them), then silence.
+void Beep(uint16_t hertz, uint16_t milliseconds);
 
 // The fine clock in units of 1/256 of a BIOS clock tick (about 0.2 ms).
 uint32_t FineClock();

@@ -1,5 +1,6 @@
 #include "textui/text_strings.h"
 
+#include <algorithm>
 #include <charconv>
 
 void UpCaseChar(char& character) {
@@ -14,6 +15,34 @@ void UpCaseChar(char& character) {
 
 void UpCaseString(std::string& text) {
     for (char& character : text) UpCaseChar(character);
+}
+
+std::vector<std::string> WrapAtBlanks(std::string_view text, std::size_t width) {
+    width = std::max<std::size_t>(width, 1);
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = text.find_first_not_of(' ');
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        start = text.find_first_not_of(' ', end);
+        if (!line.empty() && line.size() + 1 + word.size() <= width) {
+            line += ' ';
+            line += word;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(std::move(line));
+        line.clear();
+        while (word.size() > width) {
+            const std::size_t separator = word.substr(0, width).find_last_of("\\/");
+            const std::size_t cut = separator == std::string_view::npos ? width : separator + 1;
+            lines.emplace_back(word.substr(0, cut));
+            word.remove_prefix(cut);
+        }
+        line = word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 std::string NumToStr(int32_t value, uint8_t width, char fill) {

@@ -3,10 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // "a"-"z" and the Danish letters ae, o-slash and a-ring (145, 155, 134) to capitals.
 void UpCaseChar(char& character);
 void UpCaseString(std::string& text);
+
+// Breaks text into lines of at most `width` characters at its blanks, so that no word is
+// split. Only a word longer than a whole line is broken: after the last "\" or "/" that
+// fits (a path keeps its file name whole), else at the width.
+std::vector<std::string> WrapAtBlanks(std::string_view text, std::size_t width);
 
 // The decimal form of value, with one fill character in front for each power of ten from
 // 10 up to 10^(width-1) that value is below; a longer number is not cut.

@@ -69,6 +69,13 @@ void CenterWindow(int number, uint8_t width, uint8_t height) {
     window.Bottom = static_cast<uint8_t>(top + height - 1);
 }
 
+void OpenBackdropWindow() {
+    TextWindow& backdrop = WindowTable[kBackdropWindow];
+    backdrop.Right = ScreenColumns();
+    backdrop.Bottom = ScreenRows();
+    OpenWindow(backdrop);
+}
+
 void BuildWindowTable() {
     for (int number = 1; number <= kWindowCount; ++number) {
         const WindowRow& row = kWindowRows[number - 1];

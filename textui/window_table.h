@@ -60,6 +60,10 @@ extern WindowTableRecord WindowTable;
 // height rows, the frame around it.
 void CenterWindow(int number, uint8_t width, uint8_t height);
 
+// Opens window 14, the blank backdrop, over the whole screen at its present size (which a
+// change of text lines alters).
+void OpenBackdropWindow();
+
 // Fills all 31 descriptors (and reserves their room on the program's heap, where they
 // count against the free memory the system information reports).
 void BuildWindowTable();

@@ -35,8 +35,6 @@ constexpr uint8_t kLeftHalfBlock = 221;
 constexpr int kProgressCells = 10;
 constexpr int kLineStep = 25;         // Up and Down
 constexpr int kPageStep = 200;        // Page Up and Page Down
-constexpr uint8_t kKeyPlus = '+';
-constexpr uint8_t kKeyMinus = '-';
 
 const VideoMode& ShownMode() { return VideoModeList[GlobalSettings.CurrentMode - 1]; }
 
@@ -210,10 +208,7 @@ void PictureView::ComputeOrigin() {
 
 void PictureView::Display(uint8_t& key) {
     if (interactive_) {
-        TextWindow& backdrop = WindowTable[kBackdropWindow];
-        backdrop.Right = ScreenColumns();
-        backdrop.Bottom = ScreenRows();
-        OpenWindow(backdrop);
+        OpenBackdropWindow();
         backdrop_open_ = true;
     }
     SetVideoMode(ShownMode().Number);
@@ -278,9 +273,7 @@ bool PictureView::StepMode(int direction) {
     GlobalSettings.CurrentMode = static_cast<uint8_t>(next);
     SetVideoMode(ShownMode().Number);
     if (ModeSetOk() == 0) {
-        StartTone(3000);
-        DelayMs(500);
-        StopTone();
+        Beep(3000, 500);
         GlobalSettings.CurrentMode = static_cast<uint8_t>(next - direction);
         SetVideoMode(ShownMode().Number);
     }

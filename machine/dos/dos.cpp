@@ -62,6 +62,23 @@ std::string Dos::Location::ParentPath() const {
     return JoinHost(root, parts, parts.empty() ? 0 : parts.size() - 1);
 }
 
+std::optional<Dos::DriveMatch> Dos::DriveHolding(const std::vector<std::string>& host_parts) const {
+    std::optional<uint8_t> best;
+    std::size_t best_depth = 0;
+    for (uint8_t drive = 0; drive < kDriveLetters; ++drive) {
+        if (!drives_[drive]) continue;
+        const std::vector<std::string> root_parts = SplitHost(drives_[drive]->root);
+        if (root_parts.size() > host_parts.size()) continue;
+        if (!std::equal(root_parts.begin(), root_parts.end(), host_parts.begin())) continue;
+        if (!best || root_parts.size() > best_depth) {
+            best = drive;
+            best_depth = root_parts.size();
+        }
+    }
+    if (!best) return std::nullopt;
+    return DriveMatch{*best, {host_parts.begin() + static_cast<long>(best_depth), host_parts.end()}};
+}
+
 Dos::Dos(Machine& machine, const std::map<char, std::string>& drives,
          const std::string& start_folder, std::optional<uint32_t> free_kb)
     : machine_(machine), disk_space_(free_kb) {
@@ -78,22 +95,9 @@ Dos::Dos(Machine& machine, const std::map<char, std::string>& drives,
     const std::vector<std::string> start_parts = SplitHost(NormalFolder(start));
 
     // The drive whose folder holds the start folder most closely becomes current.
-    std::optional<uint8_t> best;
-    std::size_t best_depth = 0;
-    for (uint8_t drive = 0; drive < kDriveLetters; ++drive) {
-        if (!drives_[drive]) continue;
-        const std::vector<std::string> root_parts = SplitHost(drives_[drive]->root);
-        if (root_parts.size() > start_parts.size()) continue;
-        if (!std::equal(root_parts.begin(), root_parts.end(), start_parts.begin())) continue;
-        if (!best || root_parts.size() > best_depth) {
-            best = drive;
-            best_depth = root_parts.size();
-        }
-    }
-    if (best) {
-        current_drive_ = *best;
-        drives_[*best]->current.assign(start_parts.begin() + static_cast<long>(best_depth),
-                                       start_parts.end());
+    if (const std::optional<DriveMatch> match = DriveHolding(start_parts)) {
+        current_drive_ = match->drive;
+        drives_[match->drive]->current = match->below;
     } else if (!drives_[2]) {
         for (uint8_t drive = 0; drive < kDriveLetters; ++drive) {
             if (drives_[drive]) {
@@ -196,7 +200,7 @@ DosError Dos::Resolve(const std::string& name, Last last, Location& location) {
         if (entry != nullptr) {
             location.parts.push_back(entry->host_name);
         } else if (final) {
-            location.parts.push_back(part);
+            location.parts.push_back(NewHostName(part));
             location.exists = false;
         } else {
             return DosError::kPathNotFound;
@@ -244,17 +248,10 @@ DosError Dos::ChangeDirectory(const std::string& path) {
     }
     if (!location.drive) {
         // An absolute host path: allowed when it lies inside a mapped folder.
-        for (uint8_t drive = 0; drive < kDriveLetters; ++drive) {
-            if (!drives_[drive]) continue;
-            const std::vector<std::string> root_parts = SplitHost(drives_[drive]->root);
-            if (root_parts.size() > location.parts.size()) continue;
-            if (!std::equal(root_parts.begin(), root_parts.end(), location.parts.begin())) continue;
-            location.drive = drive;
-            location.parts.erase(location.parts.begin(),
-                                 location.parts.begin() + static_cast<long>(root_parts.size()));
-            break;
-        }
-        if (!location.drive) return DosError::kPathNotFound;
+        const std::optional<DriveMatch> match = DriveHolding(location.parts);
+        if (!match) return DosError::kPathNotFound;
+        location.drive = match->drive;
+        location.parts = match->below;
     }
     drives_[*location.drive]->current = location.parts;
     if (path.size() >= 2 && path[1] == ':') current_drive_ = *location.drive;

@@ -102,6 +102,15 @@ private:
 
     enum class Last { kMustExist, kMayBeNew, kPattern };
 
+    // A host path inside a mapped folder: the drive and the host names below its folder.
+    struct DriveMatch {
+        uint8_t drive = 0;
+        std::vector<std::string> below;
+    };
+    // The drive whose folder holds the host path (split into its names) most closely: with
+    // C=/data and D=/data/pics, /data/pics/cats lies on D. Nothing when no drive holds it.
+    std::optional<DriveMatch> DriveHolding(const std::vector<std::string>& host_parts) const;
+
     platform::DosError Resolve(const std::string& name, Last last, Location& location);
     platform::DosError CriticalError(uint8_t drive);
     const FolderEntry* Lookup(const std::string& folder, const std::string& component,

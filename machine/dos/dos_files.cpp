@@ -222,7 +222,7 @@ DosError Dos::RenameFile(const std::string& old_name, const std::string& new_nam
     // A change of case renames the entry onto itself; any other rename must not replace a
     // file that appeared meanwhile.
     const int result =
-        same_entry ? rename(from_path.c_str(), (to.ParentPath() + "/" + to.written).c_str())
+        same_entry ? rename(from_path.c_str(), (to.ParentPath() + "/" + NewHostName(to.written)).c_str())
                    : renameat2(AT_FDCWD, from_path.c_str(), AT_FDCWD, to_path.c_str(),
                                RENAME_NOREPLACE);
     if (result != 0) return DosErrorOf(errno, DosError::kFileNotFound);

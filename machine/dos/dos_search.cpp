@@ -46,7 +46,7 @@ DosError Dos::FindFirst(const std::string& pattern, uint8_t attributes, FindReco
     DosError error = Resolve(pattern, Last::kPattern, location);
     if (error == DosError::kFileNotFound) error = DosError::kPathNotFound;
     if (error != DosError::kNone) return error;
-    const std::string wanted = UpperAscii(location.parts.back());
+    const std::string wanted = UpperDos(location.parts.back());
     const std::string folder = location.ParentPath();
 
     Search search;

@@ -25,12 +25,14 @@ const FolderEntry* FolderListing::Find(std::string_view component) const {
     for (const FolderEntry& entry : entries) {
         if (entry.host_name == component) return &entry;
     }
-    const std::string wanted = UpperAscii(component);
+    const std::string wanted = UpperDos(component);
     for (const FolderEntry& entry : entries) {
         if (entry.dos_name == wanted) return &entry;
     }
+    // A host name written in other capitals (a host path from the environment).
+    const std::string host_wanted = UpperAscii(component);
     for (const FolderEntry& entry : entries) {
-        if (UpperAscii(entry.host_name) == wanted) return &entry;
+        if (UpperAscii(entry.host_name) == host_wanted) return &entry;
     }
     return nullptr;
 }
@@ -44,8 +46,9 @@ void AssignDosNames(std::vector<FolderEntry>& entries) {
     std::set<std::string> taken;
     for (FolderEntry* entry : by_name) {
         entry->dos_name.clear();
-        if (!IsShortName(entry->host_name)) continue;
-        const std::string upper = UpperAscii(entry->host_name);
+        const std::optional<std::string> dos_name = DosFromHost(entry->host_name);
+        if (!dos_name || !IsShortName(*dos_name)) continue;
+        const std::string upper = UpperDos(*dos_name);
         if (taken.insert(upper).second) entry->dos_name = upper;
     }
     for (FolderEntry* entry : by_name) {

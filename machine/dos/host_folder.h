@@ -1,6 +1,7 @@
 #pragma once
 // A host folder as DOS sees it: its entries in directory order, each with the DOS name the
-// program uses for it (the name itself upper-cased when it is an 8.3 name, else an alias).
+// program uses for it (the name itself in code page 437 and upper-cased when it is an 8.3
+// name there, else an alias).
 
 #include <map>
 #include <string>

@@ -1,21 +1,13 @@
 #pragma once
-// Code page 437, the PC's character set, to Unicode and back, and UTF-8 on the host side.
-// Codes 00h-1Fh are the graphic symbols the text screen shows for them, 7Fh the house.
+// The front ends show the screen through the machine's code page 437 table.
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
+#include "machine/code_page_437.h"
 
 namespace machine::front {
 
-char32_t Cp437ToUnicode(uint8_t code);
-// The code for a Unicode character; printable ASCII maps to itself.
-std::optional<uint8_t> UnicodeToCp437(char32_t character);
-
-void AppendUtf8(std::string& text, char32_t character);
-// Decodes the UTF-8 character at `position` and moves past it; nothing for a bad sequence
-// (one byte is skipped then).
-std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& position);
+using machine::AppendUtf8;
+using machine::Cp437ToUnicode;
+using machine::NextUtf8;
+using machine::UnicodeToCp437;
 
 }  // namespace machine::front

@@ -66,7 +66,7 @@ TEST_F(DirectoryScanTest, ListsDirectoriesThenFilesEachSortedByPaddedName) {
     EXPECT_GE(directory.Time >> 16, uint32_t{(2020 - 1980) << 9}) << "the folder's date, packed";
     EXPECT_EQ(FileCatalogue.Entries[2].Viewable, 0);
     EXPECT_EQ(FileCatalogue.Entries[3].Viewable, 1);
-    EXPECT_EQ(int32_t{FileCatalogue.Entries[4].Size}, 129);  // packed: read a copy
+    EXPECT_EQ(uint32_t{FileCatalogue.Entries[4].Size}, 129u);  // packed: read a copy
     EXPECT_EQ(FileCatalogue.Entries[5].Viewable, 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(DirectoryScanTest, AddsFilesNamedOnTheCommandLine) {
 
     ASSERT_TRUE(AddNamedFile(1, "pics\\cat.pcx"));
     EXPECT_EQ(catalogue_test::Describe(FileCatalogue.Entries[1]), "PICS\\CAT.PCX|1|300|200|1");
-    EXPECT_EQ(int32_t{FileCatalogue.Entries[1].Size}, 129);
+    EXPECT_EQ(uint32_t{FileCatalogue.Entries[1].Size}, 129u);
     EXPECT_FALSE(IsReadOnly(Host("pics/cat.pcx")));
 
     EXPECT_FALSE(AddNamedFile(2, "PICS\\WIDE.PCX"));

@@ -37,7 +37,7 @@ protected:
         for (std::size_t i = 0; i < names.size(); ++i) {
             FileCatalogue.Entries[i] = FileEntry{};
             FileCatalogue.Entries[i].Name.assign(names[i]);
-            FileCatalogue.Entries[i].Size = static_cast<int32_t>(i);  // travels with its record
+            FileCatalogue.Entries[i].Size = static_cast<uint32_t>(i);  // travels with its record
         }
         FileCatalogue.Count = static_cast<uint16_t>(names.size());
     }

@@ -73,11 +73,14 @@ TEST(DosFilesTest, OpensRenamesAndErasesWithoutRegardToCase) {
     EXPECT_FALSE(drive.Exists("Pics/CAT.PCX"));
     EXPECT_EQ(drive.folder.Read("Pics/cat.pcx"), "");
 
-    ASSERT_EQ(platform::RenameFile("PICS\\CAT.PCX", "PICS\\DOG.PCX"), DosError::kNone);
-    EXPECT_TRUE(drive.Exists("Pics/DOG.PCX")) << "the new name as the program wrote it";
+    ASSERT_EQ(platform::RenameFile("PICS\\CAT.PCX", "PICS\\dog.pcx"), DosError::kNone);
+    EXPECT_TRUE(drive.Exists("Pics/DOG.PCX")) << "DOS stores the new name in capitals";
+    EXPECT_FALSE(drive.Exists("Pics/dog.pcx"));
     EXPECT_FALSE(drive.Exists("Pics/cat.pcx"));
-    ASSERT_EQ(platform::RenameFile("PICS\\DOG.PCX", "PICS\\dog.pcx"), DosError::kNone);
-    EXPECT_TRUE(drive.Exists("Pics/dog.pcx")) << "a change of case renames the file onto itself";
+    drive.folder.Write("Pics/fox.pcx", "yip");
+    ASSERT_EQ(platform::RenameFile("PICS\\FOX.PCX", "PICS\\fox.pcx"), DosError::kNone);
+    EXPECT_TRUE(drive.Exists("Pics/FOX.PCX")) << "a rename to the same name renames the file onto itself";
+    EXPECT_FALSE(drive.Exists("Pics/fox.pcx"));
 
     drive.folder.Write("Pics/bird.pcx", "tweet");
     EXPECT_EQ(platform::RenameFile("PICS\\DOG.PCX", "PICS\\BIRD.PCX"), DosError::kAccessDenied);
@@ -88,6 +91,27 @@ TEST(DosFilesTest, OpensRenamesAndErasesWithoutRegardToCase) {
     EXPECT_FALSE(drive.Exists("Pics/bird.pcx"));
     EXPECT_EQ(platform::EraseFile("PICS\\BIRD.PCX"), DosError::kFileNotFound);
     EXPECT_EQ(platform::EraseFile("PICS"), DosError::kAccessDenied) << "a folder is no file";
+}
+
+TEST(DosFilesTest, CodePageLettersInNamesAreTheHostsCharactersAndNewNamesAreCapitals) {
+    dos_test::ScratchDrive drive;
+    drive.folder.Write("caf\xC3\xA9.pcx", "x");  // café.pcx
+    platform::FindRecord record;
+    ASSERT_EQ(platform::FindFirst("*.PCX", 0, record), DosError::kNone);
+    EXPECT_EQ(record.name, "CAF\x90.PCX") << "é in code page 437, and its capital É";
+    FileHandle handle = 0;
+    ASSERT_EQ(platform::OpenFile("caf\x82.pcx", platform::OpenMode::kRead, handle), DosError::kNone);
+    platform::CloseFile(handle);
+
+    // ç (87h) becomes Ç (80h): the host file is named in UTF-8.
+    ASSERT_EQ(platform::CreateFile("\x87" "at.pcx", 0, handle), DosError::kNone);
+    platform::CloseFile(handle);
+    EXPECT_TRUE(drive.Exists("\xC3\x87" "AT.PCX"));
+    ASSERT_EQ(platform::RenameFile("CAF\x90.PCX", "\x82t\x82.pcx"), DosError::kNone);
+    EXPECT_TRUE(drive.Exists("\xC3\x89T\xC3\x89.PCX")) << "ÉTÉ.PCX";
+    ASSERT_EQ(platform::RenameFile("\x80" "AT.PCX", "b\x83t.pcx"), DosError::kNone);
+    EXPECT_TRUE(drive.Exists("B\xC3\xA2T.PCX")) << "â has no capital in the code page and stays";
+    EXPECT_EQ(platform::CreateFile("\xB0.PCX", 0, handle), DosError::kPathNotFound) << "a shade is no letter";
 }
 
 TEST(DosFilesTest, PaddedCatalogueNamesMeanTheFileWithoutBlanks) {

@@ -42,7 +42,8 @@ TEST(DosNamesTest, BuildsAliasesFromTheHostName) {
         {"a+b.pcx", 1, "A_B~1.PCX"},
         {"verylongname", 12, "VERYL~12"},
         {"verylongname", 123, "VERY~123"},
-        {"caf\xC3\xA9 au lait.ans", 1, "CAF__A~1.ANS"},
+        {"caf\xC3\xA9 au lait.ans", 1, "CAF\x90" "AU~1.ANS"},  // é is a code page letter: É
+        {"\xE2\x82\xAC 5.pcx", 1, "_5~1.PCX"},               // one "_" for the euro sign
         {"...", 1, "_~1"},
         {"x.", 1, "X~1"},
     };
@@ -51,6 +52,22 @@ TEST(DosNamesTest, BuildsAliasesFromTheHostName) {
         AliasStem(c.host, base, extension);
         EXPECT_EQ(MakeAlias(base, extension, c.number), c.alias) << c.host;
     }
+}
+
+TEST(DosNamesTest, TurnsHostNamesIntoCodePage437AndBack) {
+    using machine::dos::DosFromHost;
+    using machine::dos::HostFromDos;
+    using machine::dos::UpperDos;
+    EXPECT_EQ(DosFromHost("caf\xC3\xA9.pcx"), "caf\x82.pcx");
+    EXPECT_EQ(DosFromHost("\xC3\x87" "A.PCX"), "\x80" "A.PCX");
+    EXPECT_EQ(DosFromHost("\xE2\x82\xAC.PCX"), std::nullopt) << "the euro sign is not in the code page";
+    EXPECT_EQ(DosFromHost("bad\xE9.pcx"), std::nullopt) << "no UTF-8";
+    EXPECT_EQ(HostFromDos("caf\x82.PCX"), "caf\xC3\xA9.PCX");
+    EXPECT_EQ(UpperDos("caf\x82 \x81\x84\x86\x87\x91\x94\xA4 \x83\xE1"),
+              "CAF\x90 \x9A\x8E\x8F\x80\x92\x99\xA5 \x83\xE1");
+    EXPECT_TRUE(IsShortName("\x80" "A.PCX"));
+    EXPECT_FALSE(IsShortName("\xB0" "A.PCX")) << "only letters of the code page";
+    EXPECT_TRUE(MatchesPattern("\x82*.*", "\x90T\x90.PCX"));
 }
 
 TEST(DosNamesTest, RemovesTheCataloguePadding) {

@@ -41,6 +41,25 @@ TEST(DosTest, StartsInTheHostFolderThroughTheDriveThatHoldsItMostClosely) {
     EXPECT_EQ(outside.CurrentDrive(), 4) << "a start folder outside every drive: the first drive's root";
 }
 
+TEST(DosTest, AnAbsoluteHostPathChangesTheDirectoryOfTheDriveThatHoldsItMostClosely) {
+    test_support::ScratchFolder folder;
+    std::filesystem::create_directories(folder.path() / "pics" / "Long Folder");
+    test_support::TestMachine pc([&](machine::Settings& settings) {
+        settings.drives = {{'C', "/"}, {'D', folder.path().string()}};
+    });
+    // The start-up and a directory change pick the same drive for the same folder.
+    const std::string inside = (folder.path() / "pics" / "Long Folder").string();
+    machine::dos::Dos started_there(pc.machine(), pc->settings.drives, inside);
+    EXPECT_EQ(started_there.CurrentDrive(), 3);
+
+    const uint8_t before = platform::CurrentDrive();
+    ASSERT_EQ(platform::ChangeDirectory(inside), DosError::kNone);
+    std::string path;
+    ASSERT_EQ(platform::GetCurrentDirectory(4, path), DosError::kNone);
+    EXPECT_EQ(path, "PICS\\LONGFO~1") << "drive D holds the folder more closely than drive C";
+    EXPECT_EQ(platform::CurrentDrive(), before) << "a path without a drive letter keeps the current drive";
+}
+
 TEST(DosTest, ChangesDirectoryAndDrivePerDrive) {
     test_support::ScratchFolder c_folder, d_folder;
     std::filesystem::create_directories(c_folder.path() / "pics" / "cats");

@@ -200,4 +200,79 @@ TEST_F(BrowserTest, QuitQuestionRescansUnlessAnsweredYes) {
     EXPECT_TRUE(StartsWith(Screen("again.txt")[3], "│  ART     .ANS")) << Screen("again.txt")[3];
 }
 
+// A key that answers a question is used up by it: Alt+X, whose scan code is that of "-",
+// must not step the video mode down afterwards.
+TEST_F(BrowserTest, AKeyThatAnswersTheQuitQuestionHasNoFurtherEffect) {
+    const auto run = Run("@text=" + Path("before.txt") + " Esc @wait=2 Alt+X @wait=3 @text=" + Path("after.txt") +
+                         " Esc @wait=2 Down @wait=3 @text=" + Path("arrow.txt") + " Alt+Q");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    const std::string mode = Screen("before.txt")[18].substr(Screen("before.txt")[18].find("VIDEO MODE:"));
+    EXPECT_TRUE(Contains(Screen("after.txt")[18], mode)) << Screen("after.txt")[18];
+    EXPECT_FALSE(Contains(Screen("after.txt")[10], "Ok to quit")) << Screen("after.txt")[10];
+    // Down answered "no" too, and the cursor stays on "..".
+    EXPECT_EQ(Screen("arrow.txt")[1], Screen("before.txt")[1]);
+}
+
+TEST_F(BrowserTest, VideoMemoryAtTheLargestSettingStillGivesModes) {
+    const auto run = RunVizmor(folder_.path(), "@text=" + Path("list.txt") + " Alt+I @wait=2 @text=" +
+                                                   Path("info.txt") + " Esc @wait=2 Alt+Q",
+                               {"VIZMOR_VRAM_KB=65536"});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_TRUE(Contains(Screen("list.txt")[18], "VIDEO MODE:  640 x  480 x 256")) << Screen("list.txt")[18];
+    bool memory_shown = false;
+    for (const std::string& line : Screen("info.txt")) {
+        if (Contains(line, "Video memory")) {
+            memory_shown = true;
+            EXPECT_TRUE(Contains(line, "Video memory              : N/A")) << line;
+        }
+    }
+    EXPECT_TRUE(memory_shown);
+}
+
+// Sparse files: no disk is used.
+TEST_F(BrowserTest, FilesOf2GbAndMoreShowTheirSizeAndAreRefusedWithTheReason) {
+    fs::resize_file(folder_.Write("BIG.PCX", PcxBytes(10, 10)), 3ull << 30);
+    fs::resize_file(folder_.Write("HUGE.PCX", PcxBytes(10, 10)), 5ull << 30);
+    const auto run = Run("@text=" + Path("list.txt") + " Down Down Down Enter @wait=1 @text=" + Path("box.txt") +
+                         " Enter @wait=2 @text=" + Path("back.txt") + " Alt+Q");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    const std::vector<std::string> list = Screen("list.txt");
+    EXPECT_TRUE(StartsWith(list[4], "│  BIG     .PCX 3145728 Kb    10x  10x256")) << list[4];
+    // DOS knows no size beyond 4 GB - 1.
+    EXPECT_TRUE(StartsWith(list[7], "│  HUGE    .PCX 4194304 Kb    10x  10x256")) << list[7];
+    std::string box;
+    for (const std::string& line : Screen("box.txt")) box += line + "\n";
+    EXPECT_TRUE(Contains(box, " BIG.PCX: the file is 2 GB or ")) << box;
+    EXPECT_TRUE(Contains(box, " larger, more than a picture ")) << box;
+    EXPECT_TRUE(Contains(box, " can be read from ")) << box;
+    EXPECT_EQ(Screen("back.txt")[4], list[4]) << "the browser goes on";
+}
+
+TEST_F(BrowserTest, RenameMakesCapitalsAndTakesTheCodePageLetter) {
+    auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:\u00C7at Enter @wait=3 @text=" +
+                   Path("list.txt") + " Alt+Q");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(folder_.path() / "\u00C7AT.PCX"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "CAT.PCX"));
+    // Listed in its place by byte order: 80h after the ASCII letters.
+    EXPECT_TRUE(StartsWith(Screen("list.txt")[6], "│  \u00C7AT     .PCX    6 Kb")) << Screen("list.txt")[6];
+
+    run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:cow Enter @wait=3 Alt+Q");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    EXPECT_TRUE(fs::exists(folder_.path() / "COW.PCX"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "cow.PCX"));
+}
+
+TEST_F(BrowserTest, AFailedRenameSaysWhy) {
+    const auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:dog Enter @wait=1 @text=" +
+                         Path("box.txt") + " Enter @wait=2 Alt+Q");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    std::string box;
+    for (const std::string& line : Screen("box.txt")) box += line + "\n";
+    EXPECT_TRUE(Contains(box, " CAT.PCX cannot be renamed to ")) << box;
+    EXPECT_TRUE(Contains(box, " dog.PCX: a file of that name ")) << box;
+    EXPECT_TRUE(fs::exists(folder_.path() / "CAT.PCX"));
+    EXPECT_EQ(folder_.Read("DOG.PCX"), PcxBytes(7, 3));
+}
+
 }  // namespace

@@ -100,7 +100,15 @@ void TextScreenTest::PressKeys(const std::string& script) {
 bool TextScreenTest::KeysLeft() { return !pc_->keyboard->Empty(); }
 
 std::vector<std::string> TextScreenTest::Text(int left, int top, int right, int bottom) const {
-    const std::vector<uint8_t> cells = TextBuffer();
+    return TextRows(TextBuffer(), left, top, right, bottom);
+}
+
+std::vector<std::string> TextScreenTest::TextAtKey(int n, int left, int top, int right, int bottom) const {
+    return TextRows(devices_->screens_at_reads.at(static_cast<std::size_t>(n)), left, top, right, bottom);
+}
+
+std::vector<std::string> TextScreenTest::TextRows(const std::vector<uint8_t>& cells, int left, int top, int right,
+                                                  int bottom) {
     std::vector<std::string> rows;
     for (int row = top; row <= bottom; ++row) {
         std::string line;

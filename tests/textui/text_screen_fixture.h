@@ -33,6 +33,7 @@ protected:
     std::vector<std::string> Text(int left, int top, int right, int bottom) const;
     std::vector<std::string> Attributes(int left, int top, int right, int bottom) const;
     // The same for the screen as it was when the program read its n-th key (0-based).
+    std::vector<std::string> TextAtKey(int n, int left, int top, int right, int bottom) const;
     std::vector<std::string> AttributesAtKey(int n, int left, int top, int right, int bottom) const;
     // Everything: characters and attributes of the whole screen.
     std::vector<uint8_t> AllCells() const;
@@ -44,6 +45,8 @@ protected:
     uint8_t HardwareCursorRow() const;
     uint8_t CursorStartLine() const;
 
+    static std::vector<std::string> TextRows(const std::vector<uint8_t>& cells, int left, int top, int right,
+                                             int bottom);
     static std::vector<std::string> AttributeRows(const std::vector<uint8_t>& cells, int left, int top, int right,
                                                   int bottom);
 

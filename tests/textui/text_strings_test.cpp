@@ -18,6 +18,27 @@ TEST(TextStringsTest, UpCaseKnowsTheDanishLettersOnly) {
     }
 }
 
+TEST(TextStringsTest, WrapAtBlanksNeverSplitsAWordThatFitsALine) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        std::size_t width;
+        Lines lines;
+    } cases[] = {
+        {"DOGGIE.PCX: the scan lines are shorter than the picture's width", 28,
+         {"DOGGIE.PCX: the scan lines", "are shorter than the", "picture's width"}},
+        {"exactly ten", 11, {"exactly ten"}},
+        {"  blanks   between  ", 8, {"blanks", "between"}},
+        {"", 10, {}},
+        // Only a word longer than a line is broken, after a separator when it has one.
+        {"Creating C:\\TEMP\\PICTURES\\VIZMOR.TMP: disk full", 16,
+         {"Creating", "C:\\TEMP\\", "PICTURES\\", "VIZMOR.TMP: disk", "full"}},
+        {"/tmp/a/VIZMOR.TMP", 12, {"/tmp/a/", "VIZMOR.TMP"}},
+        {"ABCDEFGHIJ", 4, {"ABCD", "EFGH", "IJ"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WrapAtBlanks(c.text, c.width), c.lines) << c.text;
+}
+
 TEST(TextStringsTest, NumToStrPadsForEachMissingPowerOfTen) {
     struct Case {
         int32_t value;

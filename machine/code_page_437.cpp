@@ -1,8 +1,8 @@
-#include "machine/front/code_page_437.h"
+#include "machine/code_page_437.h"
 
 #include <array>
 
-namespace machine::front {
+namespace machine {
 
 namespace {
 
@@ -97,4 +97,4 @@ std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& position) {
     return value;
 }
 
-}  // namespace machine::front
+}  // namespace machine
