@@ -48,7 +48,9 @@ void CompleteVesaName(uint16_t version) {
 bool ProbeVesa() {
     if (SvgaDriver.SkipVesa || !CallVesaInfo()) return false;
     SvgaDriver.Chipset = kChipsetVesa;
-    SvgaDriver.VideoMemoryKb = static_cast<uint16_t>(InfoWord(SvgaDriver.VesaInfoBlock, 18) * 64);
+    // 64 KB units; 64 MB and more would wrap the 16-bit kilobyte figure to 0, so it stops at 65535.
+    SvgaDriver.VideoMemoryKb =
+        static_cast<uint16_t>(std::min<uint32_t>(uint32_t{InfoWord(SvgaDriver.VesaInfoBlock, 18)} * 64, 0xFFFF));
     CompleteVesaName(InfoWord(SvgaDriver.VesaInfoBlock, 4));
     BuildVesaModeTable();
     return true;

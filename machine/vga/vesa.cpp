@@ -17,10 +17,6 @@ namespace {
 constexpr uint16_t kSuccess = 0x004F;
 constexpr uint16_t kFailed = 0x014F;
 constexpr uint32_t kInformationBytes = 256;
-// The total-memory field counts 64 KB units, and DOS programs multiply it into a 16-bit
-// figure of kilobytes: 64 MB (1024 units) would read as 0 KB there. The BIOS reports at
-// most the largest count whose kilobytes fit 16 bits, so a larger adapter shows as 65472 KB.
-constexpr uint16_t kMostMemoryUnits = 0xFFFF / 64;
 
 constexpr std::array kModes = {
     VesaMode{0x100, 640, 400, 8},    VesaMode{0x101, 640, 480, 8},    VesaMode{0x102, 800, 600, 4},
@@ -65,8 +61,7 @@ void ControllerInformation(State& state, platform::Registers& registers) {
     PutFar(block, 6, 0xC000, kRomOemName);                         // OEM name
     // capabilities (10-13): a 6-bit DAC, VGA compatible: all zero
     PutFar(block, 14, 0xC000, kRomVesaModes);                      // mode list
-    PutWord(block, 18, static_cast<uint16_t>(std::min<std::size_t>(state.vram.size() / 0x10000,
-                                                                    kMostMemoryUnits)));  // memory, 64 KB units
+    PutWord(block, 18, static_cast<uint16_t>(state.vram.size() / 0x10000));  // memory, 64 KB units
     if (state.personality.vbe_version >= 0x0200) {
         PutWord(block, 20, 0x0130);                                // OEM software revision
         PutFar(block, 22, 0xC000, kRomVendorName);                 // vendor name
