@@ -18,11 +18,18 @@ void DecodeIntoLine(uint8_t which, uint16_t& pos, uint32_t needed) {
     DecodeRuns(CodecRing(), which, pos, needed, DecodedLine.data(), DecodedLine.size());
 }
 
-// Keeps the top `width mod 8` bits of the byte at `index` (all of them when the width is a
-// multiple of 8).
-void MaskLastByte(uint32_t index, uint16_t width) {
+// Clears every bit past the width in each of `planes` bit planes of `bytes_per_line` bytes
+// from DecodedLine[0] on: padding pixels of a plane are no pixels of the picture. A plane too
+// short for the width keeps all its bits.
+void ClearBitsPastWidth(uint32_t planes, uint16_t bytes_per_line, uint16_t width) {
+    const uint32_t pixel_bytes = (uint32_t{width} + 7) / 8;
+    if (pixel_bytes > bytes_per_line || planes * bytes_per_line > DecodedLine.size()) return;
     const unsigned used_bits = width % 8;
-    if (used_bits != 0) DecodedLine[index] &= static_cast<uint8_t>(0xFF00u >> used_bits);
+    for (uint32_t plane = 0; plane < planes; ++plane) {
+        uint8_t* bytes = DecodedLine.data() + plane * bytes_per_line;
+        if (used_bits != 0) bytes[pixel_bytes - 1] &= static_cast<uint8_t>(0xFF00u >> used_bits);
+        std::fill(bytes + pixel_bytes, bytes + bytes_per_line, uint8_t{0});
+    }
 }
 
 }  // namespace
@@ -90,14 +97,12 @@ void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, 
 
 void DecodeMonoLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line, uint16_t width) {
     DecodeIntoLine(which, pos, bytes_per_line);
-    const uint32_t last_pixel_byte = (uint32_t{width} + 7) / 8;
-    if (width != 0 && last_pixel_byte <= bytes_per_line) MaskLastByte(last_pixel_byte - 1, width);
+    ClearBitsPastWidth(1, bytes_per_line, width);
 }
 
 void DecodePlanarLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line, uint16_t width) {
     DecodeIntoLine(which, pos, 4u * bytes_per_line);
-    if (bytes_per_line == 0 || 4u * bytes_per_line > DecodedLine.size()) return;
-    for (uint32_t plane = 1; plane <= 4; ++plane) MaskLastByte(plane * bytes_per_line - 1, width);
+    ClearBitsPastWidth(4, bytes_per_line, width);
 }
 
 void DecodeIndexedLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line) {

@@ -21,9 +21,9 @@ void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, 
                 uint32_t capacity);
 
 // The decoders of the four kinds, from RingBuffer into DecodedLine.
-// Kind 1: one plane; the bits after the last pixel are cleared.
+// Kind 1: one plane; Kind 4: four planes. In each plane the bits after the last pixel are
+// cleared, the padding bytes past the width included.
 void DecodeMonoLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line, uint16_t width);
-// Kind 4: four planes; when width mod 8 = r ≠ 0 the last byte of each plane keeps its top r bits.
 void DecodePlanarLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line, uint16_t width);
 // Kind 8: one byte per pixel.
 void DecodeIndexedLine(uint8_t which, uint16_t& pos, uint16_t bytes_per_line);

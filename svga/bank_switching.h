@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 
 // The bank routine of `chipset` (one of 45; unknown chipsets get the one that does nothing).
 SelectBankRoutine BankRoutineFor(uint16_t chipset);

@@ -8,7 +8,7 @@
 
 #include "platform/memory.h"
 #include "svga/chipsets.h"
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 #include "svga/mode_tables.h"
 #include "platform/interrupts.h"
 #include "svga/video_bios.h"

@@ -8,7 +8,7 @@
 #include "svga/bank_switching.h"
 #include "svga/chipsets.h"
 #include "svga/detection.h"
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 #include "svga/mode_tables.h"
 #include "svga/svga_driver.h"
 #include "svga/video_bios.h"
@@ -170,6 +170,7 @@ uint16_t ModeHeightAt(uint16_t index) { return EntryAt(index).Height; }
 uint8_t ModeBitsAt(uint16_t index) { return EntryAt(index).ColorBits; }
 
 uint8_t ModeSetOk() { return SvgaDriver.ModeSetFailed ? 0 : 1; }
+void ClearModeSetFailure() { SvgaDriver.ModeSetFailed = false; }
 uint16_t GetBytesPerLine() { return SvgaDriver.BytesPerLine; }
 
 void RestorePalette() {

@@ -4,11 +4,12 @@
 // bank differs from CurrentBank, and when the window offset wraps from FFFFh to 0.
 
 #include <algorithm>
+#include <cassert>
 #include <vector>
 
 #include "platform/memory.h"
 #include "platform/ports.h"
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 #include "svga/svga_driver.h"
 
 namespace {
@@ -38,20 +39,28 @@ void WriteWindow(uint32_t window_offset, const uint8_t* bytes, uint32_t count) {
     platform::CopyToMemory({platform::kGraphicsSegment, static_cast<uint16_t>(window_offset)}, bytes, count);
 }
 
-// Copies `count` bytes to the window from `window_offset` on, moving to the next bank each
-// time the offset passes FFFFh, also after the last byte.
-void CopyAcrossBanks(uint32_t window_offset, const uint8_t* bytes, uint32_t count) {
-    while (count > 0) {
-        const uint32_t run = std::min(count, kWindowBytes - window_offset);
-        WriteWindow(window_offset, bytes, run);
-        bytes += run;
-        count -= run;
+// Hands `count` bytes, from `window_offset` in the current window on, to `write` in runs
+// that each lie in one window: write(window offset, bytes done before the run, run length).
+// The bank moves on each time the offset passes FFFFh, also after the last run.
+template <typename Write>
+void RunsAcrossBanks(uint32_t window_offset, uint32_t count, const Write& write) {
+    uint32_t done = 0;
+    while (done < count) {
+        const uint32_t run = std::min(count - done, kWindowBytes - window_offset);
+        write(window_offset, done, run);
+        done += run;
         window_offset += run;
         if (window_offset == kWindowBytes) {
             window_offset = 0;
             NextBank();
         }
     }
+}
+
+void CopyAcrossBanks(uint32_t window_offset, const uint8_t* bytes, uint32_t count) {
+    RunsAcrossBanks(window_offset, count, [&](uint32_t offset, uint32_t done, uint32_t run) {
+        WriteWindow(offset, bytes + done, run);
+    });
 }
 
 const uint8_t* SourceBytes(platform::FarAddress source, uint32_t length) {
@@ -91,6 +100,16 @@ void PutLine16(platform::FarAddress source, uint16_t x, uint16_t y, uint16_t n, 
     if (bytes == nullptr || count == 0) return;
     const uint32_t offset = uint32_t{SvgaDriver.BytesPerLine} * y + 2u * x;
     CopyAcrossBanks(EnterBank(offset), bytes, count);
+}
+
+void PutLineByMoves(uint16_t x, uint16_t y, uint32_t bytes, const WindowMove& move) {
+    assert(SvgaDriver.ColorBits == 8 || SvgaDriver.ColorBits == 15 || SvgaDriver.ColorBits == 16);
+    if (bytes == 0) return;
+    const uint32_t pixel_bytes = SvgaDriver.ColorBits == 8 ? 1 : 2;
+    const uint32_t offset = uint32_t{SvgaDriver.BytesPerLine} * y + pixel_bytes * x;
+    RunsAcrossBanks(EnterBank(offset), bytes, [&](uint32_t window_offset, uint32_t done, uint32_t run) {
+        move({platform::kGraphicsSegment, static_cast<uint16_t>(window_offset)}, done, run);
+    });
 }
 
 void PutLine24(platform::FarAddress source, uint16_t x, uint16_t y, uint16_t n, uint16_t limit) {

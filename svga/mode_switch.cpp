@@ -5,7 +5,7 @@
 #include "platform/memory.h"
 #include "platform/ports.h"
 #include "svga/chipsets.h"
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 #include "svga/svga_driver.h"
 #include "svga/video_bios.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 
 // The four modes every adapter from EGA upwards has: 0Dh, 10h, 12h, 13h.
 std::span<const ModeEntry> StandardModes();

@@ -6,6 +6,7 @@
 // ModeSetOk, optionally GetBytesPerLine and SetBank, and one line operation per line.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/memory.h"
@@ -28,6 +29,8 @@ uint8_t ModeBitsAt(uint16_t index);
 
 void SetVideoMode(uint16_t mode);
 uint8_t ModeSetOk();  // 1 unless the last SetVideoMode failed
+// ModeSetOk answers 1 again, until a later SetVideoMode fails.
+void ClearModeSetFailure();
 uint16_t GetBytesPerLine();
 void RestorePalette();
 
@@ -38,3 +41,11 @@ void PutLine4(platform::FarAddress source, uint16_t x, uint16_t y, uint16_t n, u
 void PutLine8(platform::FarAddress source, uint16_t x, uint16_t y, uint16_t n, uint16_t limit);
 void PutLine16(platform::FarAddress source, uint16_t x, uint16_t y, uint16_t n, uint16_t limit);
 void PutLine24(platform::FarAddress source, uint16_t x, uint16_t y, uint16_t n, uint16_t limit);
+
+// A line whose bytes the caller moves itself (from an extended-memory block, say) into an 8-,
+// 15- or 16-bit mode: `bytes` bytes from pixel (x, y) on. The driver selects the window of
+// each part of the span that lies in one 64 KB bank, in order, and calls `move` for it:
+// `length` bytes to `window`, those from byte `done` of the line on. Banks advance as in
+// PutLine8 and PutLine16.
+using WindowMove = std::function<void(platform::FarAddress window, uint32_t done, uint32_t length)>;
+void PutLineByMoves(uint16_t x, uint16_t y, uint32_t bytes, const WindowMove& move);

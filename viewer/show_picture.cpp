@@ -10,7 +10,6 @@
 #include "pcx/pcx_header.h"
 #include "pcx/pcx_line_reader.h"
 #include "platform/dos.h"
-#include "svga/driver_state.h"
 #include "svga/svga_driver.h"
 #include "textui/cursor_shape.h"
 #include "textui/failure_box.h"
@@ -69,23 +68,24 @@ void ConvertForMode(uint8_t bits) {
     }
 }
 
-// Bytes of one screen line and of one picture line for panning, and the pan step of 40
-// pixels, by mode depth.
+// Horizontal panning in bytes of the stored lines, by mode depth: the step of 40 pixels and
+// the furthest pan to the right. The furthest pan is a whole number of pixels, so that no
+// pixel is split: the picture's last column at the screen's right edge; 16-colour lines pan
+// by bytes of 8 pixels, as far as the picture's whole bytes rounded down to even go.
 struct PanGeometry {
     int step;
-    int screen_bytes;
-    int picture_bytes;
+    int rightmost;
 };
 
 PanGeometry PanGeometryFor(const VideoMode& mode) {
     const int w = mode.Width;
     const int p = PictureWidth;
     switch (mode.Bits) {
-        case 4: return {5, w / 8, (p / 8) & ~1};
-        case 8: return {40, w, (p + 1) & ~1};
+        case 4: return {5, ((p / 8) & ~1) - w / 8};
+        case 8: return {40, p - w};
         case 15:
-        case 16: return {80, 2 * w, 2 * p};
-        default: return {120, (3 * w + 1) & ~1, (3 * p + 1) & ~1};
+        case 16: return {80, 2 * (p - w)};
+        default: return {120, 3 * (p - w)};
     }
 }
 
@@ -123,7 +123,6 @@ private:
     int origin_y_ = 0;
     int pan_x_ = 0;
     int pan_y_ = 0;
-    uint8_t bank_ = 0;
 };
 
 uint8_t PictureView::Run() {
@@ -169,6 +168,9 @@ bool PictureView::Load(uint8_t& key) {
         // Lines reach the block from conventional memory; the output block is free while
         // a picture is viewed.
         std::copy_n(DecodedLine.begin(), line_bytes_, OutputBuffer.bytes);
+        // The padding byte of an odd 256-colour line is 0, the background's colour index:
+        // the block's moves of even length put it on the screen beside the picture.
+        if (mode.Bits == 8 && line_bytes_ > PictureWidth) OutputBuffer.bytes[PictureWidth] = 0;
         store_.StoreLine(n, OutputBuffer.address, OutputBuffer.bytes, line_bytes_);
         if (interactive_) ShowProgress(n + 1);
         if (KeyWaiting()) key = ReadRawKey();
@@ -255,7 +257,7 @@ void PictureView::Display(uint8_t& key) {
                 if (wider) pan_x_ = std::max(0, pan_x_ - pan.step);
                 break;
             case kKeyRight:
-                if (wider) pan_x_ = std::max(0, std::min(pan.picture_bytes - pan.screen_bytes, pan_x_ + pan.step));
+                if (wider) pan_x_ = std::max(0, std::min(pan.rightmost, pan_x_ + pan.step));
                 break;
             default: break;
         }
@@ -285,7 +287,6 @@ bool PictureView::StepMode(int direction) {
 }
 
 void PictureView::DrawPicture() {
-    bank_ = 0;
     SetBank(0);
     store_.OpenForReading();
     const VideoMode& mode = ShownMode();
@@ -311,37 +312,18 @@ void PictureView::DrawPicture() {
     store_.CloseFile();
 }
 
-// 8-, 15- and 16-bit lines go from the block straight into the graphics window, in two
-// moves when the line crosses into the next 64 KB bank.
+// 8-, 15- and 16-bit lines go from the block straight into the graphics window, one move for
+// each 64 KB bank the line touches. A move's length is even, as extended memory requires: an
+// odd 256-colour line takes its padding byte along.
 void PictureView::CopyLineToScreen(uint32_t source, int y) {
     const VideoMode& mode = ShownMode();
     const uint32_t pixel_bytes = mode.Bits == 8 ? 1 : 2;
-    const uint32_t n = pixel_bytes * std::min<uint32_t>(PictureWidth & ~1u, mode.Width);
-    const uint32_t destination =
-        uint32_t(origin_y_ + y) * GetBytesPerLine() + pixel_bytes * static_cast<uint32_t>(origin_x_);
-    const auto first_bank = static_cast<uint8_t>(destination >> 16);
-    const auto last_bank = static_cast<uint8_t>((destination + n) >> 16);
-    const auto offset = static_cast<uint16_t>(destination & 0xFFFF);
+    const uint32_t shown_bytes = pixel_bytes * std::min<uint32_t>(PictureWidth, mode.Width);
     const uint32_t from = source + static_cast<uint32_t>(pan_x_);
-    if (first_bank != bank_) {
-        bank_ = first_bank;
-        SetBank(bank_);
-    }
-    if (first_bank == last_bank) {
-        if (!FromXms(static_cast<uint16_t>(n), {platform::kGraphicsSegment, offset}, store_.handle(), from)) {
-            XmsFatal();
-        }
-        return;
-    }
-    const uint32_t first_part = 0x10000 - offset;
-    if (!FromXms(static_cast<uint16_t>(first_part), {platform::kGraphicsSegment, offset}, store_.handle(), from)) {
-        XmsFatal();
-    }
-    SetBank(++bank_);
-    if (!FromXms(static_cast<uint16_t>(n - first_part), {platform::kGraphicsSegment, 0}, store_.handle(),
-                 from + first_part)) {
-        XmsFatal();
-    }
+    PutLineByMoves(static_cast<uint16_t>(origin_x_), static_cast<uint16_t>(origin_y_ + y), (shown_bytes + 1) & ~1u,
+                   [&](platform::FarAddress window, uint32_t done, uint32_t length) {
+                       if (!FromXms(static_cast<uint16_t>(length), window, store_.handle(), from + done)) XmsFatal();
+                   });
 }
 
 void PictureView::CleanUp() {
@@ -363,7 +345,7 @@ void ShowPicture(uint16_t entry, uint8_t& key, bool interactive) {
     GlobalSettings.TempStoreFull = false;
     // What the caller reads of the mode switch afterwards is this picture's: a failure of an
     // earlier one is not reported again for a picture that never reaches graphics.
-    SvgaDriver.ModeSetFailed = false;
+    ClearModeSetFailure();
     key = 0;
     const std::string name = EntryFileName(FileCatalogue.Entries[entry]);
     if (!IsPcxFile(name)) {

@@ -63,7 +63,9 @@ void SortVideoModes(int first, int last) {
     if (i < last) SortVideoModes(i, last);
 }
 
-void BuildVideoModeList() {
+void BuildVideoModeList() { BuildVideoModeList(GetMaxColorBits()); }
+
+void BuildVideoModeList(uint8_t max_colour_bits) {
     VideoModeCount = 0;
     if (GetBiosVideoMode() == kMonochromeMode) {
         GlobalSettings.CurrentMode = 0;
@@ -75,7 +77,7 @@ void BuildVideoModeList() {
     for (uint16_t i = 0; i < ModeCount(); ++i) {
         const VideoMode mode{ModeNumberAt(i), ModeWidthAt(i), ModeHeightAt(i), ModeBitsAt(i)};
         const uint32_t need_kb = (uint32_t{mode.Width} * mode.Height * mode.Bits / 8) / 1024;
-        if (GlobalSettings.AdapterMemoryKb < need_kb || GetMaxColorBits() < mode.Bits) continue;
+        if (GlobalSettings.AdapterMemoryKb < need_kb || max_colour_bits < mode.Bits) continue;
         // The menu has room for 50 modes: the first 50 that fit are kept.
         if (count == kMaxVideoModes) break;
         VideoModeList[count++] = mode;

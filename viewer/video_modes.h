@@ -25,6 +25,8 @@ extern std::array<MenuItem, kMaxVideoModes> ModeMenu;
 // sets GlobalSettings.CurrentMode (and clears GraphicsUsable on a monochrome display, or
 // when no mode fits).
 void BuildVideoModeList();
+// The same for a DAC of `max_colour_bits` colour bits instead of the driver's own figure.
+void BuildVideoModeList(uint8_t max_colour_bits);
 // Quicksort of entries first..last (0-based) by depth, then width, then height.
 void SortVideoModes(int first, int last);
 // " 1024 x  768 x 64k ": the 19-character menu text of a mode.

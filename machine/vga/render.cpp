@@ -6,6 +6,11 @@ namespace machine::vga {
 
 namespace {
 
+// A level of 5 or 6 bits (a DAC component, a field of a high-colour pixel) on the 8-bit
+// scale: its top bits repeated below it, so that the largest level becomes 255.
+uint8_t Expand5(uint32_t value) { return static_cast<uint8_t>((value << 3) | (value >> 2)); }
+uint8_t Expand6(uint32_t value) { return static_cast<uint8_t>((value << 2) | (value >> 4)); }
+
 // 8-bit RGB of each DAC entry after the pixel mask.
 using RgbTable = std::array<std::array<uint8_t, 3>, 256>;
 
@@ -13,7 +18,7 @@ RgbTable DacColours(const State& state) {
     RgbTable table{};
     for (int entry = 0; entry < 256; ++entry) {
         const int masked = entry & state.dac.pixel_mask;
-        for (int c = 0; c < 3; ++c) table[entry][c] = ExpandDac(state.dac.rgb[masked * 3 + c]);
+        for (int c = 0; c < 3; ++c) table[entry][c] = Expand6(state.dac.rgb[masked * 3 + c]);
     }
     return table;
 }
@@ -43,9 +48,6 @@ void PutPixel(Frame& frame, int x, int y, const uint8_t* rgb) {
     out[1] = rgb[1];
     out[2] = rgb[2];
 }
-
-uint8_t Expand5(uint32_t value) { return static_cast<uint8_t>((value << 3) | (value >> 2)); }
-uint8_t Expand6(uint32_t value) { return static_cast<uint8_t>((value << 2) | (value >> 4)); }
 
 void RenderPlanar(const State& state, Frame& frame, const RgbTable& dac) {
     const Display& display = state.display;

@@ -111,6 +111,35 @@ TEST(LineConvertersTest, OddWidthsReadThePlanesBytesPerLineApart) {
     }
 }
 
+// Every level of every channel: pixel i is (i, i + 85, i + 170) modulo 256, and each packed
+// field keeps the top bits of its level.
+TEST(LineConvertersTest, PackedPixelsKeepTheTopBitsOfEveryLevel) {
+    Bytes red(256), green(256), blue(256);
+    for (int i = 0; i < 256; ++i) {
+        red[i] = static_cast<uint8_t>(i);
+        green[i] = static_cast<uint8_t>(i + 85);
+        blue[i] = static_cast<uint8_t>(i + 170);
+    }
+    SetRgbPlanes(red, green, blue, 256);
+    RgbTo332(256);
+    for (int i = 0; i < 256; ++i) {
+        ASSERT_EQ(DecodedLine[i], red[i] / 32 * 32 + green[i] / 32 * 4 + blue[i] / 64) << i;
+    }
+    struct Case {
+        void (*convert)(uint16_t, uint16_t);
+        int red_unit, green_unit, green_step;  // field value times unit; green level divided by step
+    };
+    for (const Case& c : {Case{RgbTo555, 1024, 32, 8}, Case{RgbTo565, 2048, 32, 4}}) {
+        SetRgbPlanes(red, green, blue, 256);
+        c.convert(256, 256);
+        for (int i = 0; i < 256; ++i) {
+            const int word = DecodedLine[2 * i] + 256 * DecodedLine[2 * i + 1];
+            ASSERT_EQ(word, red[i] / 8 * c.red_unit + green[i] / c.green_step * c.green_unit + blue[i] / 8)
+                << "pixel " << i << ", " << c.red_unit;
+        }
+    }
+}
+
 TEST(LineConvertersTest, IndicesBecomeTriplesFromThePalette) {
     for (int i = 0; i < 256; ++i) {
         Palette[3 * i] = static_cast<uint8_t>(i);

@@ -107,25 +107,53 @@ protected:
     test_support::TestMachine pc;
 };
 
-TEST_F(NamedDecoderTest, EachKindStoresItsPlanesAndTheBitPlanesLoseTheBitsPastTheWidth) {
-    // 100 pixels wide, 13 bytes per plane: the last byte of each plane keeps its top 4 bits.
+// The bit planes keep the bits of the picture's pixels and lose every bit past the width,
+// however much padding a plane has; a plane too short for the width keeps all its bits.
+TEST_F(NamedDecoderTest, TheBitPlanesLoseEveryBitPastTheWidth) {
+    struct Case {
+        uint16_t width;
+        uint16_t bytes_per_line;
+    };
+    const Case cases[] = {{100, 13}, {100, 14}, {100, 16}, {96, 14}, {1, 2}, {7, 1}, {100, 12}, {16, 2}};
+    // Bit b (0 leftmost) of byte i of a plane is pixel 8i + b: set when it lies within the width.
+    auto expected_byte = [](const Case& c, int i) {
+        uint8_t bits = 0;
+        for (int b = 0; b < 8; ++b) {
+            if (8 * i + b < c.width) bits |= static_cast<uint8_t>(0x80 >> b);
+        }
+        return bits;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " pixels, " << c.bytes_per_line << " bytes a plane");
+        for (uint32_t planes : {4u, 1u}) {
+            Bytes all_set;  // every byte of every plane 0xFF, in runs of one
+            for (uint32_t i = 0; i < planes * c.bytes_per_line; ++i) all_set.insert(all_set.end(), {0xC1, 0xFF});
+            Load(all_set);
+            uint16_t pos = 0;
+            if (planes == 4) {
+                DecodePlanarLine(0, pos, c.bytes_per_line, c.width);
+            } else {
+                DecodeMonoLine(0, pos, c.bytes_per_line, c.width);
+            }
+            EXPECT_EQ(pos, all_set.size());
+            for (uint32_t plane = 0; plane < planes; ++plane) {
+                for (int i = 0; i < c.bytes_per_line; ++i) {
+                    ASSERT_EQ(DecodedLine[plane * c.bytes_per_line + i], expected_byte(c, i))
+                        << planes << " planes, plane " << plane << ", byte " << i;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(NamedDecoderTest, EachKindStoresItsPlanes) {
     Bytes planar;
-    for (int plane = 0; plane < 4; ++plane) planar.insert(planar.end(), {0xCD, 0xFF});
+    for (int plane = 0; plane < 4; ++plane) planar.insert(planar.end(), {0xCD, 0x3C});
     Load(planar);
     uint16_t pos = 0;
-    DecodePlanarLine(0, pos, 13, 100);
-    for (int plane = 0; plane < 4; ++plane) {
-        EXPECT_EQ(DecodedLine[plane * 13 + 11], 0xFF);
-        EXPECT_EQ(DecodedLine[plane * 13 + 12], 0xF0);
-    }
+    DecodePlanarLine(0, pos, 13, 104);
+    EXPECT_EQ(Bytes(DecodedLine.begin(), DecodedLine.begin() + 52), Bytes(52, 0x3C));
     EXPECT_EQ(pos, 8);
-
-    // Black and white, 10 pixels in 2 bytes: the 6 bits after pixel 9 are cleared.
-    Load({0xC2, 0xFF});
-    pos = 0;
-    DecodeMonoLine(0, pos, 2, 10);
-    EXPECT_EQ(DecodedLine[0], 0xFF);
-    EXPECT_EQ(DecodedLine[1], 0xC0);
 
     Load({0xC5, 3});
     pos = 0;

@@ -11,7 +11,7 @@
 #include "machine/vga/adapter.h"
 #include "platform/interrupts.h"
 #include "platform/memory.h"
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 #include "svga/svga_driver.h"
 #include "tests/support/test_machine.h"
 
@@ -321,15 +321,20 @@ TEST(RestorePaletteTest, LoadsTheEgaColoursAndTheTextPaletteOnColourDisplays) {
     platform::Interrupt(0x10, dac);  // DAC 20 := red 1
     RestorePalette();
     EXPECT_EQ(platform::VideoBios(0x1007, 0x0006).bh(), 0x14);
-    for (uint16_t entry : {0, 7, 20, 56, 63, 64, 255}) {
+    // Every DAC entry: entry c < 64 is EGA colour code c (bits 0-2 blue, green, red at two
+    // thirds, bits 3-5 at one third of the 6-bit range); the rest are black.
+    constexpr int kPrimaryBit[3] = {2, 1, 0};    // red, green, blue
+    constexpr int kSecondaryBit[3] = {5, 4, 3};
+    for (int entry = 0; entry < 256; ++entry) {
         platform::Registers read;
         read.ax = 0x1015;
-        read.bx = entry;
+        read.bx = static_cast<uint16_t>(entry);
         platform::Interrupt(0x10, read);
-        const int expected_red = entry < 64 ? 42 * ((entry >> 2) & 1) + 21 * ((entry >> 5) & 1) : 0;
-        const int expected_blue = entry < 64 ? 42 * (entry & 1) + 21 * ((entry >> 3) & 1) : 0;
-        EXPECT_EQ(read.dh(), expected_red) << entry;
-        EXPECT_EQ(read.cl(), expected_blue) << entry;
+        const int shown[3] = {read.dh(), read.ch(), read.cl()};
+        for (int c = 0; c < 3; ++c) {
+            const int thirds = entry < 64 ? 2 * ((entry >> kPrimaryBit[c]) & 1) + ((entry >> kSecondaryBit[c]) & 1) : 0;
+            EXPECT_EQ(shown[c], thirds * 63 / 3) << "entry " << entry << ", component " << c;
+        }
     }
 }
 

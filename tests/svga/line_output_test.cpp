@@ -15,7 +15,7 @@
 #include "platform/interrupts.h"
 #include "platform/memory.h"
 #include "platform/ports.h"
-#include "svga/driver_state.h"
+#include "svga/private/driver_state.h"
 #include "svga/svga_driver.h"
 #include "tests/support/test_machine.h"
 

@@ -51,7 +51,8 @@ constexpr Rgb kEgaColours[16] = {
 };
 
 Rgb BlackAndWhite(int x, int y) { return (x + y * y / 3) % 3 == 0 ? Rgb{255, 255, 255} : Rgb{0, 0, 0}; }
-Rgb EgaPattern(int x, int y) { return kEgaColours[(x / 3 + (y / 2) * 5 + (x * y) % 3) % 16]; }
+int EgaIndex(int x, int y) { return (x / 3 + (y / 2) * 5 + (x * y) % 3) % 16; }
+Rgb EgaPattern(int x, int y) { return kEgaColours[EgaIndex(x, y)]; }
 Rgb Gradient(int x, int y) {
     return {uint8_t(x * 6), uint8_t(y * 11), uint8_t(255 - x * 3 - y * 2)};
 }
@@ -123,6 +124,30 @@ protected:
         return read;
     }
 
+    // Writes PICTURE.PCX by hand, for layouts the writers do not make: a `width` x `height`
+    // picture of `bits` bits a pixel in `planes` planes of `bytes_per_line` bytes, the 16 EGA
+    // colours as its header palette, and `lines` (every byte of every plane of every line) each
+    // as a data byte, or as a run of one where a data byte cannot stand.
+    void WriteOwnPcx(int width, int height, int bits, int planes, int bytes_per_line, const std::vector<uint8_t>& lines) {
+        std::string pcx(128, '\0');
+        const auto put16 = [&](int at, int value) {
+            pcx[at] = char(value & 255);
+            pcx[at + 1] = char(value >> 8);
+        };
+        pcx[0] = 10, pcx[1] = 5, pcx[2] = 1, pcx[3] = char(bits), pcx[65] = char(planes), pcx[68] = 1;
+        put16(8, width - 1);
+        put16(10, height - 1);
+        put16(66, bytes_per_line);
+        for (int i = 0; i < 16; ++i) {
+            for (int c = 0; c < 3; ++c) pcx[16 + 3 * i + c] = char(kEgaColours[i][c]);
+        }
+        for (const uint8_t byte : lines) {
+            if (byte >= 0xC0) pcx += char(0xC1);
+            pcx += char(byte);
+        }
+        std::ofstream(folder_.path() / "PICTURE.PCX", std::ios::binary) << pcx;
+    }
+
     // Runs the keys `in_list` in the list (choosing a mode), opens the first file of the
     // list (the picture, after ".."), runs `in_viewer` in the viewer and answers what the
     // monitor shows then.
@@ -139,10 +164,29 @@ protected:
         return ReadWithImageMagick(folder_.path() / "shown.png");
     }
 
-    // Expects `picture` centred in `frame` as the viewer places it: the left edge on a
-    // multiple of 8 pixels.
-    static void ExpectCentred(const RgbPicture& frame, const RgbPicture& picture, int full_width) {
-        ExpectShownAt(frame, picture, ((frame.width - full_width) / 2) & ~7, (frame.height - picture.height) / 2);
+    // Expects `picture` centred in `frame` as the viewer places it (the left edge on a
+    // multiple of 8 pixels), and nothing else: every other pixel shows the background.
+    static void ExpectCentred(const RgbPicture& frame, const RgbPicture& picture) {
+        const int left = ((frame.width - picture.width) / 2) & ~7;
+        const int top = (frame.height - picture.height) / 2;
+        ExpectShownAt(frame, picture, left, top);
+        ExpectBackgroundAround(frame, left, top, picture.width, picture.height);
+    }
+
+    // Expects the colour of the top-left pixel everywhere outside the rectangle.
+    static void ExpectBackgroundAround(const RgbPicture& frame, int left, int top, int width, int height) {
+        const uint32_t background = frame.Colour(0, 0);
+        int stray = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const bool inside = x >= left && x < left + width && y >= top && y < top + height;
+                if (!inside && frame.Colour(x, y) != background && stray++ < 5) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " outside the picture shows " << std::hex
+                                  << frame.Colour(x, y) << ", the background is " << background;
+                }
+            }
+        }
+        EXPECT_EQ(stray, 0);
     }
 
     test_support::ScratchFolder folder_;
@@ -170,10 +214,7 @@ TEST_F(ShowPictureTest, PalettePicturesGoThroughTheColourRegisters) {
         SCOPED_TRACE(xms);
         const RgbPicture frame = Show("", "Left", {xms}, {"/AUTO"});
         ASSERT_EQ(frame.width, 320);  // the smallest 256-colour mode
-        // From the block, lines are moved straight into video memory in even lengths: the
-        // odd last column is left out.
-        const RgbPicture expected = std::string(xms) != "VIZMOR_XMS_KB=0" ? picture.Crop(0, 0, 40, 30) : picture;
-        ExpectShownAt(frame, expected, ((320 - 41) / 2) & ~7, (200 - 30) / 2, ThroughDac);
+        ExpectShownAt(frame, picture, ((320 - 41) / 2) & ~7, (200 - 30) / 2, ThroughDac);
     }
 }
 
@@ -186,6 +227,93 @@ TEST_F(ShowPictureTest, PanningStopsAtThePicturesEdges) {
     const RgbPicture frame = Show("", "PgDn PgDn PgDn Right Right Right Right Right Right Right Right Right Right", {});
     ASSERT_EQ(frame.width, 640);
     ExpectShownAt(frame, picture.Crop(384, 288, 640, 480), 0, 0, ThroughDac);
+}
+
+// Right at the right edge of a picture of odd width: the pan offset stays a whole number of
+// pixels in every depth, so the last column of the screen shows the picture's last column and
+// no pixel is split (a split shows every pixel with its channels rotated). Both kinds of
+// 16-million-colour adapter, three or four bytes a pixel in video memory, pan alike.
+TEST_F(ShowPictureTest, PanningRightStopsOnAWholePixelInEveryDepth) {
+    constexpr int kWide = 641;
+    constexpr int kTall = 40;
+    const RgbPicture picture = MakePcx(kRgb, kWide, kTall, [](int x, int y) {
+        return Rgb{uint8_t(x / 3), uint8_t(y * 6), uint8_t(255 - x / 3)};
+    });
+    struct Case {
+        const char* adapter;
+        const char* in_list;  // to the 640 x 480 mode of the depth
+        const char* store;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"vesa", "+ + + + + + + + + + + +", "VIZMOR_XMS_KB=65535", Shown::kExact},
+        {"vesa32", "+ + + + + + + + + + + +", "VIZMOR_XMS_KB=0", Shown::kExact},
+        {"vesa", "+ + + + + + + +", "VIZMOR_XMS_KB=65535", Shown::kHiColour16},
+        {"vesa", "+ + + +", "VIZMOR_XMS_KB=0", Shown::kHiColour15},
+        {"vesa", "", "VIZMOR_XMS_KB=65535", Shown::kPacked332},
+        {"vesa", "", "VIZMOR_XMS_KB=0", Shown::kPacked332},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.adapter << " " << c.in_list << " " << c.store);
+        const RgbPicture frame =
+            Show(c.in_list, "Right Right", {std::string("VIZMOR_ADAPTER=") + c.adapter, c.store});
+        ASSERT_EQ(frame.width, 640);
+        ExpectShownAt(frame, AsShown(picture.Crop(kWide - 640, 0, 640, kTall), c.shown), 0, (480 - kTall) / 2);
+    }
+}
+
+// A picture one pixel wide shows its column in 256-colour and high-colour modes from either
+// store, and nothing beside it.
+TEST_F(ShowPictureTest, OnePixelWidePicturesShowTheirColumnFromEitherStore) {
+    struct Case {
+        PcxKind kind;
+        const char* in_list;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {kIndexed, "", Shown::kThroughDac},
+        {kRgb, "+ + + +", Shown::kHiColour15},
+        {kRgb, "+ + + + + + + +", Shown::kHiColour16},
+    };
+    for (const Case& c : cases) {
+        const RgbPicture picture = MakePcx(c.kind, 1, kHeight, [](int, int y) {
+            return Rgb{uint8_t(200 - y * 8), uint8_t(40 + y * 8), uint8_t(100 + y)};
+        });
+        for (const char* xms : {"VIZMOR_XMS_KB=65535", "VIZMOR_XMS_KB=0"}) {
+            SCOPED_TRACE(testing::Message() << c.in_list << " " << xms);
+            ExpectCentred(Show(c.in_list, "", {xms}), AsShown(picture, c.shown));
+        }
+    }
+}
+
+// A 16-colour picture whose planes are padded past its width (100 pixels in 14 bytes a plane,
+// the padding bits all set): the padding never shows beside the picture.
+TEST_F(ShowPictureTest, PaddingBitsOfSixteenColourPlanesStayOffTheScreen) {
+    constexpr int kWide = 100;
+    constexpr int kBytesPerPlane = 14;
+    const RgbPicture picture = GeneratedPicture(kWide, kHeight, EgaPattern);
+    std::vector<uint8_t> lines;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int plane = 0; plane < 4; ++plane) {
+            for (int byte = 0; byte < kBytesPerPlane; ++byte) {
+                uint8_t bits = 0;
+                for (int bit = 0; bit < 8; ++bit) {
+                    const int x = 8 * byte + bit;
+                    const bool set = x >= kWide || ((EgaIndex(x, y) >> plane) & 1) != 0;
+                    if (set) bits |= uint8_t(0x80 >> bit);
+                }
+                lines.push_back(bits);
+            }
+        }
+    }
+    WriteOwnPcx(kWide, kHeight, 1, 4, kBytesPerPlane, lines);
+    ASSERT_EQ(ReadWithImageMagick(folder_.path() / "PICTURE.PCX"), picture);
+    for (const char* xms : {"VIZMOR_XMS_KB=65535", "VIZMOR_XMS_KB=0"}) {
+        SCOPED_TRACE(xms);
+        const RgbPicture frame = Show("", "", {xms}, {"/AUTO"});
+        ASSERT_EQ(frame.width, 320);  // the smallest 16-colour mode
+        ExpectCentred(frame, picture);
+    }
 }
 
 TEST_F(ShowPictureTest, EscWhileLoadingShowsNothingAndLeavesNoFile) {
@@ -268,12 +396,9 @@ TEST_P(ViewerModeTest, ShowsThePictureCentredInTheModesColours) {
                                   automatic ? std::vector<std::string>{"/AUTO"} : std::vector<std::string>{});
     ASSERT_EQ(frame.width, view.width);
     ASSERT_EQ(frame.height, view.height);
-    RgbPicture expected = AsShown(picture, view.shown);
-    // From the block, 8-, 15- and 16-bit lines are moved straight into video memory in even
-    // lengths: the odd last column is left out.
-    const bool direct = view.bits == 8 || view.bits == 15 || view.bits == 16;
-    if (store == Store::kXms && direct) expected = expected.Crop(0, 0, kWidth - 1, kHeight);
-    ExpectCentred(frame, expected, kWidth);
+    // From either store every column shows, also the odd last one that the block moves
+    // straight into video memory in lines of even length.
+    ExpectCentred(frame, AsShown(picture, view.shown));
     EXPECT_TRUE(fs::is_empty(temp_.path()));  // the temporary file is gone again
 }
 
@@ -346,29 +471,17 @@ TEST_F(ShowPictureTest, HighColourLinesAcrossABankBoundaryAreMovedInTwoParts) {
 TEST_F(ShowPictureTest, ATrueColourPictureWithLongPaddedLinesIsRightInASixteenColourMode) {
     const RgbPicture picture = GeneratedPicture(kWidth, kHeight, EgaPattern);
     const int bytes_per_line = kWidth + 1 + 16;
-    std::string pcx(128, '\0');
-    const auto put16 = [&](int at, int value) {
-        pcx[at] = char(value & 255);
-        pcx[at + 1] = char(value >> 8);
-    };
-    pcx[0] = 10, pcx[1] = 5, pcx[2] = 1, pcx[3] = 8, pcx[65] = 3, pcx[68] = 1;
-    put16(8, kWidth - 1);
-    put16(10, kHeight - 1);
-    put16(66, bytes_per_line);
+    std::vector<uint8_t> lines;
     for (int y = 0; y < kHeight; ++y) {
         for (int plane = 0; plane < 3; ++plane) {
-            for (int x = 0; x < bytes_per_line; ++x) {
-                const uint8_t level = x < kWidth ? picture.At(x, y)[plane] : 0;
-                if (level >= 0xC0) pcx += char(0xC1);  // a run of one
-                pcx += char(level);
-            }
+            for (int x = 0; x < bytes_per_line; ++x) lines.push_back(x < kWidth ? picture.At(x, y)[plane] : 0);
         }
     }
-    std::ofstream(folder_.path() / "PICTURE.PCX", std::ios::binary) << pcx;
+    WriteOwnPcx(kWidth, kHeight, 8, 3, bytes_per_line, lines);
     ASSERT_EQ(ReadWithImageMagick(folder_.path() / "PICTURE.PCX"), picture);
     const RgbPicture frame = Show("- - - - - - - -", "", {});  // 320 x 200 x 16
     ASSERT_EQ(frame.width, 320);
-    ExpectCentred(frame, picture, kWidth);
+    ExpectCentred(frame, picture);
 }
 
 }  // namespace

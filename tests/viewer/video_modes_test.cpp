@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "svga/driver_state.h"
 #include "svga/svga_driver.h"
 #include "tests/support/test_machine.h"
 #include "textui/global_settings.h"
@@ -77,8 +76,7 @@ TEST(VideoModeListTest, LeavesOutModesBeyondTheMemoryOrTheColourDepth) {
         TestMachine pc;
         StartDriver(pc, {"/CHIPSET=27"});
         GlobalSettings.AdapterMemoryKb = c.memory_kb;
-        SvgaDriver.MaxColorBits = c.max_bits;
-        BuildVideoModeList();
+        BuildVideoModeList(c.max_bits);
         std::vector<uint16_t> numbers;
         for (int i = 0; i < VideoModeCount; ++i) numbers.push_back(VideoModeList[i].Number);
         EXPECT_EQ(numbers, c.numbers);

@@ -9,7 +9,4 @@ namespace machine::vga {
 TextSnapshot SnapshotTextOf(const State& state);
 Frame RenderFrameOf(const State& state);
 
-// A 6-bit DAC value as an 8-bit one.
-inline uint8_t ExpandDac(uint8_t value) { return static_cast<uint8_t>((value << 2) | (value >> 4)); }
-
 }  // namespace machine::vga

@@ -1,6 +1,7 @@
 #pragma once
-// The graphics driver's state: one record for the whole run, filled by DriverInit and the
-// chipset probes, read by the queries, the mode switch and the line operations.
+// The graphics driver's state, private to the driver: one record for the whole run, filled by
+// DriverInit and the chipset probes, read by the queries, the mode switch and the line
+// operations. The rest of the program reaches it through svga/svga_driver.h.
 
 #include <array>
 #include <cstdint>
