@@ -12,16 +12,22 @@ constexpr const char* kUsageText =
     " USAGE: VIZMOR [/CHIPSET:number] [/AUTO] [/SKIPVESA] [/MONO] [files]\r\n"
     "               [/PCXONLY]\r\n"
     "\r\n"
-    "Settings of the emulated PC, from the environment:\r\n"
-    "  VIZMOR_DISPLAY    terminal, window or headless (terminal)\r\n"
-    "  VIZMOR_GRAPHICS   terminal graphics: auto, sixel, kitty, symbols (auto)\r\n"
-    "  VIZMOR_ADAPTER    vesa, vga, ega, mono, or a chipset family (vesa)\r\n"
-    "  VIZMOR_VRAM_KB    video memory of the adapter (the adapter's own)\r\n"
-    "  VIZMOR_XMS_KB     extended memory; 0 = no XMS driver (65535)\r\n"
-    "  VIZMOR_DRIVES     drive letters to host folders, e.g. C=/;D=/media/cdrom (C=/)\r\n"
-    "  VIZMOR_DISK_FREE_KB  free space of every drive, used up by writes (the host's)\r\n"
-    "  VIZMOR_SOUND      off silences the speaker (on)\r\n"
-    "  VIZMOR_KEYS       the headless key script\r\n";
+    "Settings of the emulated PC, from the environment (defaults in parentheses):\r\n"
+    "  VIZMOR_DISPLAY       terminal, window or headless (terminal)\r\n"
+    "  VIZMOR_GRAPHICS      terminal graphics: auto, sixel, kitty, symbols (auto)\r\n"
+    "  VIZMOR_ADAPTER       vesa, vesa32 (true colour in four bytes a pixel), vga,\r\n"
+    "                       ega, mono (a monochrome display adapter), or a chipset\r\n"
+    "                       family (vesa)\r\n"
+    "  VIZMOR_VRAM_KB       video memory of the adapter (the adapter's own)\r\n"
+    "  VIZMOR_XMS_KB        extended memory; 0 = no XMS driver (65535)\r\n"
+    "  VIZMOR_DRIVES        drive letters to host folders, e.g. C=/;D=/media/cdrom\r\n"
+    "                       (C=/)\r\n"
+    "  VIZMOR_DISK_FREE_KB  free space of every drive, used up by writes\r\n"
+    "                       (the host's)\r\n"
+    "  VIZMOR_REFUSE_MODE   a VESA mode (hexadecimal, 100-3FFF) the BIOS lists but\r\n"
+    "                       refuses to set (none)\r\n"
+    "  VIZMOR_SOUND         off silences the speaker (on)\r\n"
+    "  VIZMOR_KEYS          the headless key script\r\n";
 
 }  // namespace
 

@@ -32,6 +32,26 @@ void FitColumnsToTerminal(Settings& settings) {
     }
 }
 
+// A terminal with fewer rows than the program needs: one line on standard error, before the
+// screen is touched.
+bool TerminalTooShort(const Settings& settings, int minimum_rows, std::ostream& errors) {
+    if (settings.display != Display::kTerminal || minimum_rows <= 0) return false;
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_row >= minimum_rows) return false;
+    errors << "vizmor: the terminal has " << size.ws_row << " rows; at least " << minimum_rows << " are needed\n";
+    return true;
+}
+
+// "--help" and "--version" only print text: they run without a screen, so the terminal stays
+// as it is and the text can go to a file or a pipe unmixed.
+bool AsksForHelpOrVersion(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--help" || argument == "--version") return true;
+    }
+    return false;
+}
+
 // DOS ends lines with CR LF; the host's terminal and files want LF.
 std::string HostLineEnds(const std::string& text) {
     std::string result;
@@ -46,7 +66,7 @@ std::string HostLineEnds(const std::string& text) {
 }  // namespace
 
 int Boot(int argc, const char* const* argv, const char* const* environment, ProgramEntry entry,
-         std::ostream& output, std::ostream& errors) {
+         std::ostream& output, std::ostream& errors, int minimum_terminal_rows) {
     Settings settings;
     std::string error;
     std::vector<front::ScriptStep> steps;
@@ -58,6 +78,8 @@ int Boot(int argc, const char* const* argv, const char* const* environment, Prog
         errors << "VIZMOR_KEYS: " << error << '\n';
         return kBadSettingExitCode;
     }
+    if (AsksForHelpOrVersion(argc, argv)) settings.display = Display::kHeadless;
+    if (TerminalTooShort(settings, minimum_terminal_rows, errors)) return kTerminalTooShortExitCode;
     FitColumnsToTerminal(settings);
 
     std::unique_ptr<Machine> pc;

@@ -12,9 +12,13 @@ namespace machine::boot {
 using ProgramEntry = int (*)();
 
 inline constexpr int kBadSettingExitCode = 2;
+inline constexpr int kTerminalTooShortExitCode = 1;
 
-// `environment` ends with nullptr, as main's third argument. Messages go to `errors`.
+// `environment` ends with nullptr, as main's third argument. Messages go to `errors`. A
+// terminal of fewer than `minimum_terminal_rows` rows is refused with one line and
+// kTerminalTooShortExitCode (a narrower one than the screen is left to the program, which
+// sees a screen that narrow). "--help" and "--version" run without a screen.
 int Boot(int argc, const char* const* argv, const char* const* environment, ProgramEntry entry,
-         std::ostream& output, std::ostream& errors);
+         std::ostream& output, std::ostream& errors, int minimum_terminal_rows = 0);
 
 }  // namespace machine::boot

@@ -6,6 +6,11 @@
 
 int VizmorMain();  // the program's entry point
 
+namespace {
+// The browser fills the PC's 25-row screen; its own start-up check looks at the columns only.
+constexpr int kScreenRows = 25;
+}  // namespace
+
 int main(int argc, char** argv, char** environment) {
-    return machine::boot::Boot(argc, argv, environment, VizmorMain, std::cout, std::cerr);
+    return machine::boot::Boot(argc, argv, environment, VizmorMain, std::cout, std::cerr, kScreenRows);
 }

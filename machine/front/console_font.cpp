@@ -72,6 +72,8 @@ std::optional<PsfFont> ReadPsf1(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+int ConsoleFontHeightFor(int character_height) { return character_height >= 14 ? 16 : 8; }
+
 std::optional<ConsoleFont> ConsoleFont::Load(int height, std::string& error) {
     std::vector<PsfFont> fonts;
     const auto& names = height == 16 ? kFonts16 : kFonts8;

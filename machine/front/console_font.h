@@ -12,6 +12,11 @@
 
 namespace machine::front {
 
+// The font height (16 or 8) that draws a text mode whose character cells are
+// `character_height` scan lines high: 16 for the 25-row modes (14 and 16 lines), 8 for the
+// 43- and 50-row modes.
+int ConsoleFontHeightFor(int character_height);
+
 class ConsoleFont {
 public:
     static constexpr int kWidth = 8;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "machine/front/cell_look.h"
+
 namespace machine::front {
 
 namespace {
@@ -25,15 +27,10 @@ struct CellColours {
     bool underline;
 };
 
-// A monochrome monitor knows normal, bright, reverse, underline and invisible.
 CellColours MonochromeColours(uint8_t attribute) {
-    const int bright = attribute & 0x08;
-    switch (attribute & 0x77) {
-        case 0x00: return {0, 0, false};
-        case 0x70: return {0, 7, false};
-        case 0x01: return {7 | bright, 0, true};
-        default: return {7 | bright, 0, false};
-    }
+    const CellLook look = MonochromeLook(attribute);
+    const uint8_t shown = ColourAttributeFor(look);
+    return {shown & 15, shown >> 4, look.underline};
 }
 
 CellColours Colours(const vga::TextSnapshot& screen, uint8_t attribute) {

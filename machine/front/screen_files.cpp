@@ -59,7 +59,7 @@ void WriteScreenFile(Machine& machine, ScriptStep::Kind kind, const std::string&
         vga::Frame frame;
         if (adapter.InTextMode()) {
             const vga::TextSnapshot screen = adapter.SnapshotText();
-            const std::optional<ConsoleFont> font = ConsoleFont::Load(screen.character_height >= 14 ? 16 : 8, error);
+            const std::optional<ConsoleFont> font = ConsoleFont::Load(ConsoleFontHeightFor(screen.character_height), error);
             if (!font) CannotWrite(path, error);
             frame = RenderTextScreen(screen, *font);
         } else {

@@ -2,19 +2,25 @@
 
 #include <curses.h>
 
-#include <algorithm>
+#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cwchar>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "machine/front/cell_look.h"
 #include "machine/front/code_page_437.h"
 #include "machine/front/picture.h"
 #include "machine/front/terminal_keys.h"
+#include "machine/front/terminal_query.h"
 #include "machine/front/terminal_restore.h"
 #include "machine/keyboard/keyboard.h"
 #include "machine/machine.h"
@@ -22,6 +28,11 @@
 namespace machine::front {
 
 namespace {
+
+// The rows of the PC's text screen; a terminal with fewer cannot show it whole.
+constexpr int kScreenRows = 25;
+
+constexpr int kWaitSliceMs = 100;
 
 // DOS colour number to ANSI colour number (the red and blue bits swap places).
 constexpr short kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -57,7 +68,11 @@ void WriteToTerminal(const std::string& bytes) {
 
 TerminalFrontEnd::TerminalFrontEnd(Machine& machine) : machine_(machine) {
     std::setlocale(LC_ALL, "");
-    graphics_ = ChooseGraphicsProtocol(machine.settings.graphics);
+    utf8_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    const std::string answers =
+        AskTerminal(std::string(kMetaSendsEscapeQuery) + GraphicsQueries(machine.settings.graphics));
+    graphics_ = ChooseGraphicsProtocol(machine.settings.graphics, answers);
+    meta_sends_escape_set_ = !MetaSendsEscapeIsOn(answers);
     ArmTerminalRestore();
     screen_ = newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
@@ -66,7 +81,8 @@ TerminalFrontEnd::TerminalFrontEnd(Machine& machine) : machine_(machine) {
     }
     active_ = true;
     SetTerminalResetSequence(Capability("sgr0") + Capability("op") + Capability("cnorm") + Capability("rmkx") +
-                             Capability("rmcup"));
+                             Capability("rmcup") + (meta_sends_escape_set_ ? kMetaSendsEscapeOff : ""));
+    if (meta_sends_escape_set_) WriteToTerminal(kMetaSendsEscapeOn);
     raw();
     noecho();
     nonl();
@@ -83,11 +99,13 @@ void TerminalFrontEnd::Shutdown() {
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
+    if (meta_sends_escape_set_) WriteToTerminal(kMetaSendsEscapeOff);
     DisarmTerminalRestore();
 }
 
 void TerminalFrontEnd::SetUpColours() {
-    if (!has_colors() || start_color() == ERR) return;
+    colour_mode_ = ColourMode::kNone;
+    if (!has_colors() || start_color() == ERR || COLORS < 8) return;
     if (COLORS >= 0x1000000) {
         colour_mode_ = ColourMode::kDirect;
     } else if (COLORS >= 16 && can_change_color()) {
@@ -123,24 +141,39 @@ void TerminalFrontEnd::SetUpColours() {
     }
 }
 
-short TerminalFrontEnd::PairFor(uint8_t attribute, bool monochrome, bool blink_enabled, int& extra) const {
-    extra = A_NORMAL;
-    if (monochrome) {
+struct TerminalFrontEnd::CellStyle {
+    int pair = 0;
+    attr_t attributes = A_NORMAL;
+    bool hidden = false;
+};
+
+TerminalFrontEnd::CellStyle TerminalFrontEnd::StyleFor(uint8_t attribute, const vga::TextSnapshot& screen) const {
+    CellStyle style;
+    if (screen.blink_enabled && !screen.monochrome && (attribute & 0x80)) style.attributes |= A_BLINK;
+    if (colour_mode_ == ColourMode::kNone) {
+        const CellLook look =
+            screen.monochrome ? MonochromeLook(attribute) : ColourlessLook(attribute, screen.blink_enabled);
+        style.hidden = look.hidden;
+        if (look.reverse) style.attributes |= A_REVERSE;
+        if (look.bright) style.attributes |= A_BOLD;
+        if (look.underline) style.attributes |= A_UNDERLINE;
+        return style;
+    }
+    if (screen.monochrome) {
         // Normal, bright, reverse, underline and invisible, as a monochrome monitor shows them.
-        const uint8_t bright = attribute & 0x08;
-        switch (attribute & 0x77) {
-            case 0x00: attribute = 0x00; break;
-            case 0x70: attribute = 0x70; break;
-            case 0x01: attribute = static_cast<uint8_t>(0x07 | bright); extra = A_UNDERLINE; break;
-            default: attribute = static_cast<uint8_t>(0x07 | bright); break;
-        }
-    } else if (blink_enabled) {
-        if (attribute & 0x80) extra |= A_BLINK;
+        const CellLook look = MonochromeLook(attribute);
+        attribute = ColourAttributeFor(look);
+        if (look.underline) style.attributes |= A_UNDERLINE;
+    } else if (screen.blink_enabled) {
         attribute &= 0x7F;
     }
-    if (colour_mode_ != ColourMode::kEight) return static_cast<short>(1 + attribute);
-    if (attribute & 0x08) extra |= A_BOLD;
-    return static_cast<short>(1 + ((attribute >> 4) & 7) * 8 + (attribute & 7));
+    if (colour_mode_ != ColourMode::kEight) {
+        style.pair = 1 + attribute;
+        return style;
+    }
+    if (attribute & 0x08) style.attributes |= A_BOLD;
+    style.pair = 1 + ((attribute >> 4) & 7) * 8 + (attribute & 7);
+    return style;
 }
 
 void TerminalFrontEnd::DrawText(const vga::TextSnapshot& screen) {
@@ -150,11 +183,11 @@ void TerminalFrontEnd::DrawText(const vga::TextSnapshot& screen) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const vga::TextCell& cell = screen.cells[static_cast<std::size_t>(row) * screen.columns + column];
-            int extra = A_NORMAL;
-            int pair = PairFor(cell.attribute, screen.monochrome, screen.blink_enabled, extra);
-            const wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.character)), 0};
+            CellStyle style = StyleFor(cell.attribute, screen);
+            const char32_t character = style.hidden ? U' ' : Cp437ToUnicode(cell.character);
+            const wchar_t text[2] = {static_cast<wchar_t>(character), 0};
             cchar_t glyph;
-            setcchar(&glyph, text, static_cast<attr_t>(extra), 0, &pair);
+            setcchar(&glyph, text, style.attributes, 0, &style.pair);
             mvadd_wch(row, column, &glyph);
         }
     }
@@ -172,21 +205,43 @@ void TerminalFrontEnd::DrawText(const vga::TextSnapshot& screen) {
 void TerminalFrontEnd::Present() {
     if (!active_ || !machine_.vga) return;
     MarkPresented();
+    if (TooSmall()) {
+        ShowSizeNotice();
+        return;
+    }
     const vga::Adapter& adapter = *machine_.vga;
     if (adapter.Generation() == shown_generation_) return;
     shown_generation_ = adapter.Generation();
     if (adapter.InTextMode()) {
-        if (!shown_text_) {
-            // Whatever the picture left on the terminal goes.
-            if (graphics_ == GraphicsProtocol::kKitty) WriteToTerminal("\033_Ga=d,q=2\033\\");
-            clearok(curscr, TRUE);
-        }
-        shown_text_ = true;
+        LeaveGraphics();
         DrawText(adapter.SnapshotText());
         refresh();
     } else {
         DrawGraphics(adapter.RenderFrame());
     }
+}
+
+void TerminalFrontEnd::LeaveGraphics() {
+    if (shown_text_) return;
+    // Whatever the picture left on the terminal goes.
+    if (graphics_ == GraphicsProtocol::kKitty) WriteToTerminal("\033_Ga=d,q=2\033\\");
+    clearok(curscr, TRUE);
+    shown_text_ = true;
+}
+
+bool TerminalFrontEnd::TooSmall() const { return LINES < kScreenRows || COLS < machine_.settings.columns; }
+
+void TerminalFrontEnd::ShowSizeNotice() {
+    if (notice_shown_) return;
+    LeaveGraphics();
+    erase();
+    curs_set(0);
+    const std::string notice = "Make the terminal at least " + std::to_string(machine_.settings.columns) + " x " +
+                               std::to_string(kScreenRows) + " to go on";
+    mvaddnstr(0, 0, notice.c_str(), std::max(0, std::min(LINES * COLS - 1, static_cast<int>(notice.size()))));
+    refresh();
+    notice_shown_ = true;
+    shown_generation_ = ~uint64_t{0};  // the screen is drawn again once the terminal is large enough
 }
 
 CellArea TerminalFrontEnd::PictureArea() const {
@@ -236,35 +291,21 @@ void TerminalFrontEnd::ReadKeys(bool must_wait) {
     keyboard::Keyboard& keyboard = *machine_.keyboard;
     bool wait = must_wait && keyboard.Empty();
     while (!keyboard.Full()) {
-        timeout(wait ? -1 : 0);
-        wint_t character = 0;
-        const int status = get_wch(&character);
-        if (status == ERR) {
-            if (wait) continue;  // interrupted by a signal: keep waiting
+        // Waiting in slices: a change of the terminal's size that comes just before curses
+        // starts to read would otherwise be seen only with the next key.
+        timeout(wait ? kWaitSliceMs : 0);
+        const int code = getch();
+        if (code == ERR) {
+            if (wait) continue;  // nothing yet, or interrupted by a signal: keep waiting
             break;
         }
-        TerminalKey key;
-        if (status == KEY_CODE_YES) {
-            key = FromCursesKeyCode(static_cast<int>(character));
-        } else if (character == 27) {
-            // Escape then a character at once is Alt with that character; nothing is Esc.
-            timeout(0);
-            wint_t next = 0;
-            const int next_status = get_wch(&next);
-            if (next_status == OK) {
-                key = FromTerminalCharacter(static_cast<char32_t>(next), true);
-            } else {
-                if (next_status == KEY_CODE_YES) unget_wch(next);
-                key = FromTerminalCharacter(27, false);
-            }
-        } else {
-            key = FromTerminalCharacter(static_cast<char32_t>(character), false);
-        }
+        const TerminalKey key = KeyStartingWith(code);
         switch (key.kind) {
             case TerminalKey::Kind::kKey: keyboard.Press(key.key); break;
             case TerminalKey::Kind::kCtrlBreak: keyboard.PressCtrlBreak(); break;
             case TerminalKey::Kind::kResize:
                 shown_generation_ = ~uint64_t{0};
+                notice_shown_ = false;
                 clearok(curscr, TRUE);
                 Present();
                 break;
@@ -272,6 +313,46 @@ void TerminalFrontEnd::ReadKeys(bool must_wait) {
         }
         if (!keyboard.Empty()) wait = false;
     }
+}
+
+TerminalKey TerminalFrontEnd::KeyStartingWith(int code) {
+    if (code >= KEY_MIN) return FromCursesKeyCode(code);
+    if (code != 27) return CharacterKey(code, false);
+    // Escape with a character right behind it is Alt with that character. Alone, or before
+    // another Escape or a key of its own, it is the Esc key.
+    timeout(0);
+    const int next = getch();
+    if (next == 27 || next >= KEY_MIN) ungetch(next);
+    if (next == ERR || next == 27 || next >= KEY_MIN) return FromTerminalCharacter(27, false);
+    return CharacterKey(next, true);
+}
+
+TerminalKey TerminalFrontEnd::CharacterKey(int first, bool with_alt) {
+    if (first < 0x80) return FromTerminalCharacter(static_cast<char32_t>(first), with_alt);
+    if (!utf8_) {
+        const wint_t wide = btowc(first);
+        if (wide != WEOF) return FromTerminalCharacter(static_cast<char32_t>(wide), with_alt);
+        return with_alt ? TerminalKey{} : FromEightBitAlt(static_cast<uint8_t>(first));
+    }
+    // The rest of a UTF-8 character arrives together with its first byte.
+    std::string bytes(1, static_cast<char>(first));
+    timeout(0);
+    while (bytes.size() < 4) {
+        const int next = getch();
+        if (next == ERR) break;
+        if (next >= KEY_MIN || (next & 0xC0) != 0x80) {
+            ungetch(next);
+            break;
+        }
+        bytes += static_cast<char>(next);
+    }
+    std::size_t used = 0;
+    const std::optional<char32_t> character = NextUtf8(bytes, used);
+    if (!character) used = 1;
+    for (std::size_t i = bytes.size(); i > used; --i) ungetch(static_cast<uint8_t>(bytes[i - 1]));
+    if (character) return FromTerminalCharacter(*character, with_alt);
+    // A byte that starts no UTF-8 character is an 8-bit Alt.
+    return with_alt ? TerminalKey{} : FromEightBitAlt(static_cast<uint8_t>(first));
 }
 
 void TerminalFrontEnd::Tone(uint32_t hertz) {

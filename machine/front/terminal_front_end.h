@@ -9,6 +9,7 @@
 
 #include "machine/front/front_end.h"
 #include "machine/front/terminal_graphics.h"
+#include "machine/front/terminal_keys.h"
 #include "machine/vga/adapter.h"
 
 struct screen;
@@ -27,19 +28,34 @@ public:
     bool RealTime() const override { return true; }
 
 private:
-    enum class ColourMode { kDirect, kRedefined, kSixteen, kEight };
+    // kNone: a terminal without colours (or fewer than 8) shows attributes as reverse video,
+    // bold and underline (cell_look.h).
+    enum class ColourMode { kNone, kDirect, kRedefined, kSixteen, kEight };
+
+    // How curses draws a cell (a colour pair, video attributes, the character left out or not).
+    struct CellStyle;
 
     void SetUpColours();
+    CellStyle StyleFor(uint8_t attribute, const vga::TextSnapshot& screen) const;
     void DrawText(const vga::TextSnapshot& screen);
     void DrawGraphics(const vga::Frame& frame);
+    void LeaveGraphics();
     CellArea PictureArea() const;
-    short PairFor(uint8_t attribute, bool monochrome, bool blink_enabled, int& extra_attributes) const;
+    // A terminal smaller than the PC's screen shows a notice instead, until it is enlarged.
+    bool TooSmall() const;
+    void ShowSizeNotice();
     void ReadKeys(bool must_wait);
+    // The key whose first byte or curses key code is `code`, with the bytes that belong to it.
+    TerminalKey KeyStartingWith(int code);
+    TerminalKey CharacterKey(int first_byte, bool with_alt);
 
     Machine& machine_;
     struct screen* screen_ = nullptr;  // the curses screen
     bool active_ = false;
-    ColourMode colour_mode_ = ColourMode::kEight;
+    ColourMode colour_mode_ = ColourMode::kNone;
+    bool utf8_ = false;                   // the locale's characters are UTF-8
+    bool meta_sends_escape_set_ = false;  // switched on for the run, off at the end
+    bool notice_shown_ = false;
     uint64_t shown_generation_ = ~uint64_t{0};
     bool shown_text_ = true;
     GraphicsProtocol graphics_ = GraphicsProtocol::kSymbols;

@@ -1,13 +1,9 @@
 #include "machine/front/terminal_graphics.h"
 
 #include <chafa.h>
-#include <poll.h>
 #include <sixel.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -15,60 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include "machine/front/terminal_query.h"
+
 namespace machine::front {
 
 namespace {
-
-constexpr int kAnswerTimeoutMs = 250;
-
-// The numbers of the terminal's answer to the device attributes query, "ESC [ ? 62 ; 4 c";
-// nothing while the answers hold no complete one.
-std::optional<std::vector<int>> DeviceAttributes(const std::string& answers) {
-    for (std::size_t at = answers.find("\033[?"); at != std::string::npos; at = answers.find("\033[?", at + 1)) {
-        std::vector<int> numbers{0};
-        std::size_t i = at + 3;
-        for (; i < answers.size(); ++i) {
-            const char character = answers[i];
-            if (character >= '0' && character <= '9') {
-                numbers.back() = std::min(numbers.back() * 10 + (character - '0'), 99999);
-            } else if (character == ';') {
-                numbers.push_back(0);
-            } else {
-                break;
-            }
-        }
-        if (i < answers.size() && answers[i] == 'c') return numbers;
-    }
-    return std::nullopt;
-}
-
-// Sends the queries and collects what the terminal answers until its answer to the device
-// attributes query (which every terminal gives, after any kitty answer) or the timeout.
-std::string AskTerminal() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return {};
-    termios saved{};
-    if (tcgetattr(STDIN_FILENO, &saved) != 0) return {};
-    termios raw = saved;
-    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    raw.c_cc[VMIN] = 0;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    static const char kQueries[] = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[c";
-    std::string answers;
-    if (write(STDOUT_FILENO, kQueries, sizeof kQueries - 1) == static_cast<ssize_t>(sizeof kQueries - 1)) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kAnswerTimeoutMs);
-        while (std::chrono::steady_clock::now() < until) {
-            pollfd input{STDIN_FILENO, POLLIN, 0};
-            if (poll(&input, 1, 20) <= 0) continue;
-            char buffer[256];
-            const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
-            if (count > 0) answers.append(buffer, static_cast<std::size_t>(count));
-            if (DeviceAttributes(answers)) break;
-        }
-    }
-    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    return answers;
-}
 
 std::string Base64(const uint8_t* bytes, std::size_t length) {
     static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -100,7 +47,12 @@ GraphicsProtocol ProtocolFromAnswers(const std::string& answers, const std::stri
     return GraphicsProtocol::kSymbols;
 }
 
-GraphicsProtocol ChooseGraphicsProtocol(TerminalGraphics setting) {
+std::string GraphicsQueries(TerminalGraphics setting) {
+    // A one-pixel image the terminal only checks: "OK" when it can show kitty graphics.
+    return setting == TerminalGraphics::kAuto ? "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\" : "";
+}
+
+GraphicsProtocol ChooseGraphicsProtocol(TerminalGraphics setting, const std::string& answers) {
     switch (setting) {
         case TerminalGraphics::kSixel: return GraphicsProtocol::kSixel;
         case TerminalGraphics::kKitty: return GraphicsProtocol::kKitty;
@@ -108,7 +60,7 @@ GraphicsProtocol ChooseGraphicsProtocol(TerminalGraphics setting) {
         case TerminalGraphics::kAuto: break;
     }
     const char* term = std::getenv("TERM");
-    return ProtocolFromAnswers(AskTerminal(), term != nullptr ? term : "");
+    return ProtocolFromAnswers(answers, term != nullptr ? term : "");
 }
 
 void FitFrame(const vga::Frame& frame, const CellArea& area, int& width, int& height) {

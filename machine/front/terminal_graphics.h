@@ -13,10 +13,12 @@ namespace machine::front {
 
 enum class GraphicsProtocol { kSixel, kKitty, kSymbols };
 
-// What the terminal on standard input and output can show, by asking it (a device-attributes
-// query and a kitty graphics query, each answered within a short time) unless the setting
-// names a protocol. Run it before curses takes over the terminal.
-GraphicsProtocol ChooseGraphicsProtocol(TerminalGraphics setting);
+// What to ask the terminal (terminal_query.h) to learn what it can show: a kitty graphics
+// query when the setting leaves the choice to the terminal, nothing otherwise.
+std::string GraphicsQueries(TerminalGraphics setting);
+// The protocol the setting names, or the one the terminal's answers to the graphics queries
+// and to the device-attributes query allow.
+GraphicsProtocol ChooseGraphicsProtocol(TerminalGraphics setting, const std::string& answers);
 // The choice from the terminal's answers to the two queries.
 GraphicsProtocol ProtocolFromAnswers(const std::string& answers, const std::string& term);
 

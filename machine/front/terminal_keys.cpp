@@ -60,4 +60,14 @@ TerminalKey FromTerminalCharacter(char32_t character, bool with_alt) {
     return Key(keyboard::KeyForCharacter(*code));
 }
 
+TerminalKey FromEightBitAlt(uint8_t byte) {
+    if (byte < 0x80) return {};
+    return FromTerminalCharacter(static_cast<char32_t>(byte & 0x7F), true);
+}
+
+bool MetaSendsEscapeIsOn(const std::string& answers) {
+    // 1: set, 3: permanently set; 0 (unknown), 2 (reset) and 4 (permanently reset) are off.
+    return answers.find("\033[?1036;1$y") != std::string::npos || answers.find("\033[?1036;3$y") != std::string::npos;
+}
+
 }  // namespace machine::front

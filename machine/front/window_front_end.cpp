@@ -43,7 +43,7 @@ void WindowFrontEnd::Shutdown() {
     window_ = nullptr;
 }
 
-const ConsoleFont& WindowFrontEnd::FontFor(int height) { return height >= 14 ? *font16_ : *font8_; }
+const ConsoleFont& WindowFrontEnd::FontFor(int height) { return ConsoleFontHeightFor(height) == 16 ? *font16_ : *font8_; }
 
 // The cursor as the adapter draws it: its scan lines in the cell's foreground colour.
 void WindowFrontEnd::DrawCursor(vga::Frame& frame, const vga::TextSnapshot& screen, int font_height) const {

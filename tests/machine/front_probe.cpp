@@ -1,10 +1,14 @@
 // A small program for end-to-end tests of the front ends: it draws a known text screen,
 // shows the code and shift flags of every key it reads, switches to a graphics mode with a
-// known picture on "g" and back on "t", and ends on Esc with a line on standard output.
+// known picture on "g" and back on "t", and ends on Esc with a line on standard output, or
+// on "x" with a fatal end (exit code 4). With the argument "/COUNTESC" Esc does not end it
+// but is counted on row 4.
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "machine/boot/boot.h"
 #include "platform/dos.h"
@@ -59,16 +63,24 @@ void BrightBackgrounds() {
 }
 
 int ProbeMain() {
+    const std::vector<std::string> arguments = platform::ProgramArguments();
+    const bool count_escapes = std::find(arguments.begin(), arguments.end(), "/COUNTESC") != arguments.end();
+    int escapes = 0;
     BrightBackgrounds();
     DrawTextScreen();
     for (;;) {
         platform::Registers key;
         platform::Interrupt(0x16, key);
+        if (key.ax == 0x011B && count_escapes) {
+            Write(4, 0, "ESC " + std::to_string(++escapes), 0x07);
+            continue;
+        }
         if (key.ax == 0x011B) break;
         if (key.al() == 'g') {
             DrawPicture();
             continue;
         }
+        if (key.al() == 'x') platform::Terminate(4);
         if (key.al() == 't') {
             SetMode(0x03);
             BrightBackgrounds();

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/machine/probe_picture.h"
@@ -118,6 +120,104 @@ TEST(TerminalFrontEndTest, SignalsFromOutsideLeaveTheTerminalRestored) {
 TEST(TerminalFrontEndTest, ANarrowTerminalGivesTheProgramThatManyColumns) {
     PtyTerminal terminal(Probe({}, 60));
     EXPECT_TRUE(terminal.WaitForText("COLS 60")) << terminal.ScreenText();
+}
+
+// xterm and its kin send Alt+letter as an 8-bit character unless their metaSendsEscape mode
+// (1036) is on: it is switched on at the start, after the terminal answered whether it is
+// on already, and off again however the run ends (Esc, SIGTERM, a fatal end). A terminal
+// that reports it on keeps it on.
+TEST(TerminalFrontEndTest, MetaSendsEscapeIsOnForTheRunAndOffAfterwardsHoweverItEnds) {
+    constexpr const char* kOn = "\033[?1036h";
+    constexpr const char* kOff = "\033[?1036l";
+    struct Case {
+        const char* name;
+        std::function<void(PtyTerminal&)> end;
+        int exit_code;
+    };
+    const Case cases[] = {
+        {"Esc", [](PtyTerminal& t) { t.SendKey(VTERM_KEY_ESCAPE); }, 0},
+        {"SIGTERM", [](PtyTerminal& t) { t.Signal(SIGTERM); }, 128 + SIGTERM},
+        {"fatal end", [](PtyTerminal& t) { t.SendText("x"); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PtyTerminal terminal(Probe());
+        ASSERT_TRUE(terminal.WaitForText("READY"));
+        const std::size_t on = terminal.Output().find(kOn);
+        ASSERT_NE(on, std::string::npos) << "not switched on";
+        EXPECT_EQ(terminal.Output().find(kOff), std::string::npos) << "switched off while running";
+        c.end(terminal);
+        EXPECT_EQ(terminal.WaitForExit(), c.exit_code);
+        EXPECT_NE(terminal.Output().find(kOff, on), std::string::npos) << "not switched off at the end";
+    }
+    PtyOptions already_on = Probe();
+    already_on.answers = {{"\033[?1036;", "\033[?1036;1$y"}};
+    PtyTerminal terminal(already_on);
+    ASSERT_TRUE(terminal.WaitForText("READY"));
+    terminal.SendKey(VTERM_KEY_ESCAPE);
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+    EXPECT_EQ(terminal.Output().find(kOn), std::string::npos);
+    EXPECT_EQ(terminal.Output().find(kOff), std::string::npos);
+}
+
+// Alt+q as a terminal may send it: Escape then "q", or "q" with the eighth bit set (F1h)
+// where that byte is no character: in a UTF-8 locale and in the C locale alike. A real
+// character in UTF-8 ("\u00F1", C3h B1h) stays that character.
+TEST(TerminalFrontEndTest, AltLettersArriveWithEscapeOrAsEightBitBytes) {
+    struct Case {
+        const char* locale;
+        const char* bytes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"LC_ALL=C.UTF-8", "\033q", "KEY 1000 FLAGS 08"},
+        {"LC_ALL=C.UTF-8", "\xF1", "KEY 1000 FLAGS 08"},
+        {"LC_ALL=C", "\xF1", "KEY 1000 FLAGS 08"},
+        {"LC_ALL=C", "\xD2", "KEY 1300 FLAGS 08"},  // Alt+R, its letter upper-case
+        {"LC_ALL=C.UTF-8", "\xC3\xB1", "KEY 00A4 FLAGS 00"},  // n with tilde, code page 437 A4h
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.shown);
+        PtyTerminal terminal(Probe({c.locale}));
+        ASSERT_TRUE(terminal.WaitForText("READY"));
+        terminal.SendBytes(c.bytes);
+        EXPECT_TRUE(terminal.WaitFor([&] { return terminal.Row(2).starts_with(c.shown); },
+                                     std::chrono::milliseconds(3000)))
+            << terminal.Row(2);
+        // The next key is read on its own: nothing of the first one is left over.
+        terminal.SendKey(VTERM_KEY_UP);
+        EXPECT_TRUE(terminal.WaitFor([&] { return terminal.Row(2).starts_with("KEY 4800 FLAGS 00"); },
+                                     std::chrono::milliseconds(3000)))
+            << terminal.Row(2);
+    }
+}
+
+// Two Escapes in a row are two Esc keys, not Alt with Escape (which is no key at all).
+TEST(TerminalFrontEndTest, EscapeTwiceIsEscTwice) {
+    PtyOptions options = Probe();
+    options.argv.push_back("/COUNTESC");
+    PtyTerminal terminal(options);
+    ASSERT_TRUE(terminal.WaitForText("READY"));
+    terminal.SendBytes("\033\033");
+    EXPECT_TRUE(terminal.WaitForText("ESC 2")) << terminal.Row(2);
+}
+
+// A terminal made smaller than the PC's 80 x 25 screen says so instead of showing part of
+// it; made large enough again, it shows the screen again.
+TEST(TerminalFrontEndTest, ATerminalTooSmallShowsANoticeUntilItIsLargeEnough) {
+    PtyTerminal terminal(Probe());
+    ASSERT_TRUE(terminal.WaitForText("READY"));
+    for (const auto& [rows, columns] : {std::pair{24, 80}, std::pair{25, 79}}) {
+        SCOPED_TRACE(std::to_string(rows) + " x " + std::to_string(columns));
+        terminal.Resize(rows, columns);
+        EXPECT_TRUE(terminal.WaitForText("Make the terminal at least 80 x 25 to go on")) << terminal.ScreenText();
+        EXPECT_EQ(terminal.ScreenText().find("READY"), std::string::npos);
+        terminal.Resize(25, 80);
+        EXPECT_TRUE(terminal.WaitFor([&] {
+            return terminal.Row(0).starts_with("READY") && terminal.Row(3).starts_with("COLS 80") &&
+                   terminal.ScreenText().find("Make the terminal") == std::string::npos;
+        })) << terminal.ScreenText();
+    }
 }
 
 // The colours a cell shows: its background unless a full block covers it, its foreground

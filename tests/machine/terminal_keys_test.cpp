@@ -9,6 +9,7 @@
 namespace {
 
 using machine::front::FromCursesKeyCode;
+using machine::front::FromEightBitAlt;
 using machine::front::FromTerminalCharacter;
 using machine::front::TerminalKey;
 
@@ -53,6 +54,36 @@ TEST(TerminalKeysTest, CharactersBecomeKeysWithTheirModifiers) {
     EXPECT_EQ(FromTerminalCharacter(28, false).kind, TerminalKey::Kind::kCtrlBreak);  // Ctrl+backslash
     EXPECT_EQ(FromTerminalCharacter('1', true).kind, TerminalKey::Kind::kNothing);
     EXPECT_EQ(FromTerminalCharacter(U'\u4E00', false).kind, TerminalKey::Kind::kNothing);
+}
+
+// A byte with the eighth bit set that is no character is Alt with the key in the low seven
+// bits; only letters make Alt keys.
+TEST(TerminalKeysTest, EightBitBytesAreAltLetters) {
+    struct Case {
+        uint8_t byte;
+        uint16_t bios;  // 0: no key
+    };
+    const Case cases[] = {{0xF1, 0x1000}, {0xD1, 0x1000}, {0xE1, 0x1E00}, {0xFA, 0x2C00},
+                          {0xB1, 0},      {0x9B, 0},      {0x71, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        const TerminalKey key = FromEightBitAlt(c.byte);
+        if (c.bios == 0) {
+            EXPECT_EQ(key.kind, TerminalKey::Kind::kNothing);
+            continue;
+        }
+        ASSERT_EQ(key.kind, TerminalKey::Kind::kKey);
+        EXPECT_EQ(key.key.Code(), c.bios);
+        EXPECT_EQ(key.key.shift_flags & 0x08, 0x08);
+    }
+}
+
+TEST(TerminalKeysTest, TheTerminalsReportSaysWhetherMetaSendsEscapeIsOn) {
+    EXPECT_TRUE(machine::front::MetaSendsEscapeIsOn("\033[?1036;1$y\033[?62;4c"));
+    EXPECT_TRUE(machine::front::MetaSendsEscapeIsOn("\033[?1036;3$y"));
+    for (const char* off : {"\033[?1036;2$y", "\033[?1036;0$y", "\033[?1036;4$y", "\033[?62c", ""}) {
+        EXPECT_FALSE(machine::front::MetaSendsEscapeIsOn(off)) << off;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <signal.h>
 
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/pty_terminal.h"
 #include "tests/support/test_machine.h"
@@ -102,6 +106,136 @@ TEST_F(BrowserTerminalTest, NarrowTerminalIsRefusedAndSigtermGivesTheTerminalBac
     EXPECT_TRUE(killed.WaitForExit().has_value());
     EXPECT_FALSE(killed.AlternateScreen());
     EXPECT_TRUE(killed.CursorVisible());
+}
+
+// Alt+Q quits however the terminal sends it: Escape then "q" (xterm's metaSendsEscape, which
+// VIZMOR switches on), or "q" with the eighth bit set (F1h, xterm's own default where that
+// byte is no character).
+TEST_F(BrowserTerminalTest, AltQQuitsWithEscapeAndAsAnEightBitByte) {
+    struct Case {
+        const char* locale;
+        const char* bytes;
+    };
+    for (const Case& c : {Case{"LC_ALL=C.UTF-8", "\033q"}, Case{"LC_ALL=C.UTF-8", "\xF1"}, Case{"LC_ALL=C", "\xF1"}}) {
+        SCOPED_TRACE(std::string(c.locale) + (c.bytes[0] == '\033' ? " Escape q" : " F1h"));
+        PtyTerminal terminal(Options({c.locale}));
+        ASSERT_TRUE(terminal.WaitForText("BANDS   .PCX")) << terminal.ScreenText();
+        terminal.SendBytes(c.bytes);
+        EXPECT_EQ(terminal.WaitForExit(), 0);
+    }
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Answers the quit question with `key` until `answered` holds. The question discards the keys
+// typed before it waits, so a key sent the moment it appears may go; a person would press again.
+bool AnswerQuitQuestion(PtyTerminal& terminal, const std::string& key, const std::function<bool()>& answered) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        terminal.SendText(key);
+        if (terminal.WaitFor(answered, std::chrono::milliseconds(500))) return true;
+    }
+    return false;
+}
+
+// In the browser Esc asks whether to quit. Two Escapes at once are two Esc keys: the question
+// comes once (it discards the second). An Esc alone is Esc once the escape delay is over.
+TEST_F(BrowserTerminalTest, EscEscAsksToQuitOnce) {
+    PtyTerminal terminal(Options({}));
+    ASSERT_TRUE(terminal.WaitForText("BANDS   .PCX")) << terminal.ScreenText();
+    terminal.SendBytes("\033\033");
+    ASSERT_TRUE(terminal.WaitForText("Ok to quit VIZMOR (y/n)")) << terminal.ScreenText();
+    ASSERT_TRUE(AnswerQuitQuestion(terminal, "n", [&] {
+        return terminal.ScreenText().find("Ok to quit") == std::string::npos &&
+               terminal.ScreenText().find("BANDS   .PCX") != std::string::npos;
+    })) << terminal.ScreenText();
+    EXPECT_EQ(Occurrences(terminal.Output(), "Ok to quit"), 1);
+    terminal.SendBytes("\033");
+    ASSERT_TRUE(terminal.WaitForText("Ok to quit VIZMOR (y/n)")) << terminal.ScreenText();
+    EXPECT_TRUE(AnswerQuitQuestion(terminal, "y", [&] { return terminal.WaitForExit(std::chrono::milliseconds(0)) == 0; }));
+}
+
+// A terminal without colours shows the attributes as reverse video, bold and underline: the
+// cursor bar in reverse, a tagged file (red) underlined, the blue screen plain.
+TEST_F(BrowserTerminalTest, ATerminalWithoutColoursShowsTheCursorBarInReverseAndTagsUnderlined) {
+    PtyOptions options = Options({});
+    options.term = "vt100";
+    PtyTerminal terminal(options);
+    ASSERT_TRUE(terminal.WaitForText("BANDS   .PCX")) << terminal.ScreenText();
+    ASSERT_TRUE(terminal.WaitFor([&] { return terminal.Cell(1, 3).reverse; })) << "no cursor bar on \"..\"";
+    EXPECT_FALSE(terminal.Cell(2, 3).reverse);
+    EXPECT_FALSE(terminal.Cell(2, 3).underline);
+    terminal.SendKey(VTERM_KEY_DOWN);
+    terminal.SendText(" ");
+    ASSERT_TRUE(terminal.WaitFor([&] { return terminal.Cell(3, 3).reverse; })) << "the bar did not move on";
+    const test_support::TerminalCell tagged = terminal.Cell(2, 3);
+    EXPECT_EQ(tagged.text, "B");
+    EXPECT_TRUE(tagged.underline);
+    EXPECT_FALSE(tagged.reverse);
+    EXPECT_FALSE(terminal.Cell(1, 3).reverse);
+    terminal.SendBytes("\033q");
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
+// The browser needs 25 rows: a shorter terminal is refused with one line, untouched.
+TEST_F(BrowserTerminalTest, AShortTerminalIsRefusedWithOneLine) {
+    PtyOptions options = Options({});
+    options.rows = 24;
+    PtyTerminal terminal(options);
+    EXPECT_EQ(terminal.WaitForExit(), 1);
+    EXPECT_EQ(terminal.Output(), "vizmor: the terminal has 24 rows; at least 25 are needed\r\n");
+}
+
+// The machine settings the README's table lists.
+std::set<std::string> ReadmeSettings() {
+    std::ifstream readme(VIZMOR_SOURCE_DIR "/README.md");
+    std::set<std::string> names;
+    const auto in_name = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+    for (std::string line; std::getline(readme, line);) {
+        if (!line.starts_with("| VIZMOR_")) continue;
+        const std::string first_column = line.substr(0, line.find('|', 1));
+        for (std::size_t at = first_column.find("VIZMOR_"); at != std::string::npos;
+             at = first_column.find("VIZMOR_", at + 1)) {
+            std::size_t end = at;
+            while (end < first_column.size() && in_name(first_column[end])) ++end;
+            names.insert(first_column.substr(at, end - at));
+        }
+    }
+    return names;
+}
+
+// --help and --version print plain text and leave the terminal alone, in a terminal and
+// into a file; the usage lists every machine setting.
+TEST_F(BrowserTerminalTest, HelpAndVersionArePlainTextAndTheHelpListsEverySetting) {
+    PtyOptions version = Options({});
+    version.argv.push_back("--version");
+    PtyTerminal version_run(version);
+    EXPECT_EQ(version_run.WaitForExit(), 0);
+    EXPECT_EQ(version_run.Output(), "VIZMOR 1.30\r\n");
+
+    PtyOptions help = Options({});
+    help.argv.push_back("--help");
+    PtyTerminal help_run(help);
+    EXPECT_EQ(help_run.WaitForExit(), 0);
+    const std::string shown = help_run.Output();
+    EXPECT_TRUE(shown.starts_with(" USAGE: VIZMOR")) << shown;
+    EXPECT_EQ(shown.find('\033'), std::string::npos) << shown;
+    const std::set<std::string> settings = ReadmeSettings();
+    ASSERT_TRUE(settings.count("VIZMOR_DISPLAY")) << "the README's settings table was not found";
+    for (const std::string& setting : settings) EXPECT_NE(shown.find(setting), std::string::npos) << setting;
+    EXPECT_NE(shown.find("vesa32"), std::string::npos);
+
+    PtyOptions to_file = Options({});
+    to_file.argv = {"/bin/sh", "-c", "exec \"$0\" --help > help.txt", VIZMOR_PATH};
+    PtyTerminal file_run(to_file);
+    EXPECT_EQ(file_run.WaitForExit(), 0);
+    EXPECT_EQ(file_run.Output(), "");
+    const std::string written = folder_.Read("help.txt");
+    EXPECT_TRUE(written.starts_with(" USAGE: VIZMOR")) << written;
+    EXPECT_EQ(written.find('\033'), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +42,10 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& chang
 }  // namespace
 
 PtyTerminal::PtyTerminal(const PtyOptions& options)
-    : rows_(options.rows), columns_(options.columns), device_attributes_(options.device_attributes) {
+    : rows_(options.rows),
+      columns_(options.columns),
+      device_attributes_(options.device_attributes),
+      answers_(options.answers) {
     if (options.argv.empty()) throw std::invalid_argument("PtyTerminal: no program");
     std::vector<std::string> environment = MergedEnvironment(options.environment, options.term);
     std::vector<char*> argv_pointers, environment_pointers;
@@ -89,6 +93,9 @@ void PtyTerminal::AnswerTerminal(const char* bytes, size_t length, void* self) {
     // The in-memory terminal gives each answer in one piece.
     const bool device_attributes = answer.starts_with("\033[?") && answer.ends_with("c");
     if (device_attributes && !terminal->device_attributes_.empty()) answer = terminal->device_attributes_;
+    for (const auto& [original, replacement] : terminal->answers_) {
+        if (answer.starts_with(original)) answer = replacement;
+    }
     terminal->SendBytes(answer);
 }
 
@@ -183,6 +190,17 @@ void PtyTerminal::SendBytes(const std::string& bytes) {
 
 void PtyTerminal::Signal(int signal_number) {
     if (!exit_code_) kill(child_, signal_number);
+}
+
+void PtyTerminal::Resize(int rows, int columns) {
+    Pump(std::chrono::milliseconds(0));
+    rows_ = rows;
+    columns_ = columns;
+    vterm_set_size(vterm_, rows, columns);
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    ioctl(master_, TIOCSWINSZ, &size);  // the kernel tells the program with SIGWINCH
 }
 
 TerminalCell PtyTerminal::Cell(int row, int column) const {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -32,6 +33,9 @@ struct PtyOptions {
     // The terminal's answer to the device attributes query ("ESC [ c") in place of the
     // in-memory terminal's own ("ESC [ ? 1 ; 2 c", no sixel); empty keeps that.
     std::string device_attributes;
+    // Other answers of the in-memory terminal replaced: an answer that starts with `first`
+    // is sent as `second` (for a terminal whose modes differ from the in-memory one's).
+    std::vector<std::pair<std::string, std::string>> answers;
 };
 
 struct TerminalCell {
@@ -64,6 +68,8 @@ public:
     void SendText(const std::string& utf8, VTermModifier modifiers = VTERM_MOD_NONE);
     void SendBytes(const std::string& bytes);
     void Signal(int signal_number);
+    // The terminal changes its size, as a window does when the user drags it.
+    void Resize(int rows, int columns);
 
     std::string Row(int row) const;  // UTF-8, trailing blanks kept
     std::string ScreenText() const;  // all rows, each ended by "\n"
@@ -93,6 +99,7 @@ private:
     int cursor_row_ = 0;
     int cursor_column_ = 0;
     std::string device_attributes_;
+    std::vector<std::pair<std::string, std::string>> answers_;
     bool cursor_visible_ = true;
     bool alternate_screen_ = false;
     std::string output_;
