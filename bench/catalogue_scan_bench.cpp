@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     platform::WriteWord({0x0040, 0x004A}, 80);
     platform::WriteByte({0x0040, 0x0084}, 24);
     ResetScreenState();
-    AllocateCatalogue();
+    if (!AllocateCatalogue()) std::abort();
     BuildWindowTable();
 
     double best_scan = 1e9, best_ls = 1e9;

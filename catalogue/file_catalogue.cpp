@@ -6,13 +6,13 @@
 
 FileCatalogueRecord FileCatalogue;
 
-void AllocateCatalogue() {
+bool AllocateCatalogue() {
     platform::FarAddress block;
     const uint32_t bytes = uint32_t{kCatalogueCapacity} * sizeof(FileEntry);
-    // Start-up has checked the free heap before it allocates; running out here is a bug.
-    if (!platform::HeapAllocate(bytes, block)) throw std::bad_alloc();
+    if (!platform::HeapAllocate(bytes, block)) return false;
     FileCatalogue.Entries = new (platform::ConventionalPointer(block, bytes)) FileEntry[kCatalogueCapacity];
     FileCatalogue.Count = 0;
+    return true;
 }
 
 std::string EntryFileName(const FileEntry& entry) {

@@ -65,7 +65,8 @@ struct FileCatalogueRecord {
 extern FileCatalogueRecord FileCatalogue;
 
 // Reserves the storage of 1001 records on the program's heap, once at start-up.
-void AllocateCatalogue();
+// Answers false when the heap cannot hold them, as the codec's buffers do.
+bool AllocateCatalogue();
 
 // The file an entry names: its name without the blanks the list inserted.
 std::string EntryFileName(const FileEntry& entry);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "catalogue/file_catalogue.h"
 #include "catalogue/header_probes.h"
@@ -11,7 +12,9 @@
 namespace {
 
 struct Harness : FuzzMachine {
-    Harness() : FuzzMachine("probe-fuzz") { AllocateCatalogue(); }
+    Harness() : FuzzMachine("probe-fuzz") {
+        if (!AllocateCatalogue()) std::abort();
+    }
 };
 
 struct Probe {

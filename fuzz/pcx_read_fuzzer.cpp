@@ -15,7 +15,7 @@
 #include "pcx/line_converters.h"
 #include "pcx/pcx_header.h"
 #include "pcx/pcx_line_reader.h"
-#include "platform/dos_failure.h"
+#include "platform/failure.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "pcx/dos_file.h"
 
-#include "platform/dos_failure.h"
+#include "platform/failure.h"
 
 platform::DosError DosReadFile::Open(const std::string& name) {
     Close();

@@ -5,7 +5,7 @@
 #include "pcx/codec_buffers.h"
 #include "pcx/dos_file.h"
 #include "pcx/tone_curves.h"
-#include "platform/dos_failure.h"
+#include "platform/failure.h"
 
 namespace {
 

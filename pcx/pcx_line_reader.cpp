@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 #include "pcx/codec_buffers.h"
 #include "pcx/line_decoder.h"
 #include "pcx/pcx_header.h"
+#include "platform/failure.h"
 
 void PcxLineReader::Open(const std::string& name) {
     name_ = name;
@@ -41,7 +41,7 @@ void PcxLineReader::ReadLine() {
         case kPlanarKind: DecodePlanarLine(which_, pos_, bytes_per_line, PictureWidth); break;
         case kIndexedKind: DecodeIndexedLine(which_, pos_, bytes_per_line); break;
         case kRgbKind: DecodeRgbLine(which_, pos_, bytes_per_line); break;
-        default: throw std::logic_error("no readable picture: ReadPcxHeader refused it or was not called");
+        default: throw platform::Failure("no readable picture: ReadPcxHeader refused it or was not called");
     }
     if (pos_ < before || pos_ >= RingHalfSize) {
         LoadHalf(which_);

@@ -10,7 +10,7 @@
 #include "colour/colour_menu.h"
 #include "convert/convert_menu.h"
 #include "platform/dos.h"
-#include "platform/dos_failure.h"
+#include "platform/failure.h"
 #include "print/print_picture.h"
 #include "shell/current_directory.h"
 #include "shell/dialogs.h"

@@ -72,8 +72,7 @@ int RefuseToRun(const char* message) {
 
 // Step 11 after the heap mark. Answers false when the long-lived buffers do not fit.
 bool AllocateAndBuild() {
-    if (!AllocateCodecBuffers()) return false;
-    AllocateCatalogue();
+    if (!AllocateCodecBuffers() || !AllocateCatalogue()) return false;
     GlobalSettings.AdapterName = GetChipsetName();
     GlobalSettings.AdapterMemoryKb = GetVideoMemoryKb();
     DisableBreak();

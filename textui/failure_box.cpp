@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/failure.h"
 #include "textui/key_codes.h"
 #include "textui/keyboard.h"
 #include "textui/screen.h"
@@ -36,4 +37,14 @@ void ShowFailureBox(const std::string& cause) {
     Beep(3000, 200);
     WaitForKey(kKeyEnter, kKeyEnter);
     CloseWindow();
+}
+
+bool RunJob(const std::function<void()>& job) {
+    try {
+        job();
+        return true;
+    } catch (const platform::Failure& failure) {
+        ShowFailureBox(failure.what());
+        return false;
+    }
 }

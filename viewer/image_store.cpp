@@ -1,6 +1,6 @@
 #include "viewer/image_store.h"
 
-#include "platform/dos_failure.h"
+#include "platform/failure.h"
 #include "textui/global_settings.h"
 #include "xms/xms.h"
 

@@ -1,7 +1,6 @@
 #include "viewer/show_picture.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "catalogue/file_catalogue.h"
@@ -10,6 +9,7 @@
 #include "pcx/pcx_header.h"
 #include "pcx/pcx_line_reader.h"
 #include "platform/dos.h"
+#include "platform/failure.h"
 #include "svga/svga_driver.h"
 #include "textui/cursor_shape.h"
 #include "textui/failure_box.h"
@@ -93,13 +93,17 @@ class PictureView {
 public:
     PictureView(uint16_t entry, bool interactive)
         : entry_(entry), name_(EntryFileName(FileCatalogue.Entries[entry])), interactive_(interactive) {}
+    // A view that a failure ends is undone as it unwinds; Run undoes a view that ended well.
+    ~PictureView() { CleanUp(); }
+    PictureView(const PictureView&) = delete;
+    PictureView& operator=(const PictureView&) = delete;
 
     // Loads and shows the picture; answers the key as ShowPicture does.
     uint8_t Run();
-    // Everything a view leaves behind is undone: text mode, windows, the store.
-    void CleanUp();
 
 private:
+    // Everything a view leaves behind is undone: text mode, windows, the store.
+    void CleanUp();
     bool Load(uint8_t& key);
     void OpenInformationWindow(uint32_t total);
     void ShowProgress(uint32_t lines_done);
@@ -127,24 +131,20 @@ private:
 
 uint8_t PictureView::Run() {
     uint8_t key = 0;
-    if (!Load(key) || key == kKeyEsc) {
-        CleanUp();
-        return key;
-    }
-    Display(key);
+    if (Load(key) && key != kKeyEsc) Display(key);
     CleanUp();
     return key;
 }
 
 bool PictureView::Load(uint8_t& key) {
     const PcxRefusal refusal = ReadPcxHeader(name_, true, GlobalSettings.Gamma, GlobalSettings.Contrast);
-    if (refusal != PcxRefusal::kNone) throw std::runtime_error(name_ + ": " + PcxRefusalText(refusal));
+    if (refusal != PcxRefusal::kNone) throw platform::Failure(name_ + ": " + PcxRefusalText(refusal));
     const VideoMode& mode = ShownMode();
     line_bytes_ = StoredLineBytes(static_cast<uint8_t>(mode.Bits), PictureWidth);
     plane_length_ = ImageKind == kPlanarKind ? PcxHeader.BytesPerLine : static_cast<uint16_t>((PictureWidth + 7) / 8);
     // Four planes of a 16-colour picture must fit the stored line of a 16-colour mode.
     if (mode.Bits == 4 && ImageKind == kPlanarKind && 4u * plane_length_ > line_bytes_) {
-        throw std::runtime_error(name_ + ": its lines are too long for a 16-colour mode");
+        throw platform::Failure(name_ + ": its lines are too long for a 16-colour mode");
     }
     const uint32_t total = uint32_t{line_bytes_} * PictureHeight;
     store_.AllocateBlock(total);
@@ -352,14 +352,6 @@ void ShowPicture(uint16_t entry, uint8_t& key, bool interactive) {
         key = kKeyEsc;
         return;
     }
-    PictureView view(entry, interactive);
-    try {
-        key = view.Run();
-    } catch (const std::runtime_error& failure) {
-        // The file or the temporary store failed, or the picture cannot be shown: undo what
-        // the view did, say why, go on.
-        view.CleanUp();
-        ShowFailureBox(failure.what());
-        key = kKeyEsc;
-    }
+    // A view that fails has undone itself (text mode, windows, store) before the box shows.
+    if (!RunJob([&] { key = PictureView(entry, interactive).Run(); })) key = kKeyEsc;
 }

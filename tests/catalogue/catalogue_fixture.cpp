@@ -22,7 +22,7 @@ CatalogueTest::CatalogueTest()
     text.write = [buffer](uint32_t linear, uint8_t value) { (*buffer)[linear - 0xB8000] = value; };
     pc_->bus.MapMemory(0xB8000, 0xBFFFF, text);
     ResetScreenState();
-    AllocateCatalogue();
+    if (!AllocateCatalogue()) std::abort();
     BuildWindowTable();
     GlobalSettings.PcxOnly = false;
 }

@@ -8,7 +8,7 @@
 
 #include "pcx/codec_tables.h"
 #include "pcx/tone_curves.h"
-#include "platform/dos_failure.h"
+#include "platform/failure.h"
 #include "tests/pcx/picture_pixels.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "pcx/codec_buffers.h"
 #include "pcx/pcx_header.h"
-#include "platform/dos_failure.h"
+#include "platform/failure.h"
 #include "tests/pcx/picture_pixels.h"
 
 namespace {
@@ -81,7 +81,7 @@ TEST(PcxLineReaderTest, FailsLoudlyOnAMissingFileAndOnAPictureThatWasRefused) {
     folder.Write("PACKED.PCX", std::string(header.begin(), header.end()) + std::string(100, '\x01'));
     ASSERT_EQ(ReadPcxHeader("PACKED.PCX", false, 100, 100), PcxRefusal::kUnknownKind);
     reader.Open("PACKED.PCX");
-    EXPECT_THROW(reader.ReadLine(), std::logic_error);
+    EXPECT_THROW(reader.ReadLine(), platform::Failure) << "a job failure, shown in the job's box";
 }
 
 }  // namespace

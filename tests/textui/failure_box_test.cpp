@@ -1,7 +1,11 @@
 // The failure box: the cause broken at blanks inside the box, a taller box for a long cause,
-// and only Enter closes it.
+// and only Enter closes it; RunJob, the one place a job's failure is caught and shown.
 
 #include "textui/failure_box.h"
+
+#include <stdexcept>
+
+#include "platform/failure.h"
 
 #include "tests/textui/text_screen_fixture.h"
 #include "textui/window_table.h"
@@ -41,6 +45,28 @@ TEST_F(FailureBoxTest, ALongCauseMakesTheBoxTallerAndAPathBreaksBeforeTheFileNam
                                                "└────────────────────────────────┘",
                                            }));
     EXPECT_FALSE(KeysLeft()) << "Esc and Up did not close the box";
+}
+
+TEST_F(FailureBoxTest, RunJobShowsTheFailureThatEndsAJobAndLetsEveryOtherExceptionPass) {
+    PressKeys("Enter");
+    bool released = false;
+    struct Owner {
+        bool& released;
+        ~Owner() { released = true; }
+    };
+    EXPECT_FALSE(RunJob([&] {
+        Owner owner{released};
+        throw platform::DosFailure(platform::DosError::kDiskFull, "Writing CAT.BMP");
+    }));
+    EXPECT_TRUE(released);
+    EXPECT_EQ(TextAtKey(0, 23, 10, 56, 15)[1], "│ Writing CAT.BMP: disk full     │");
+    EXPECT_FALSE(KeysLeft());
+
+    const std::vector<std::string> before = Text(23, 10, 56, 15);
+    EXPECT_TRUE(RunJob([] {}));
+    EXPECT_EQ(Text(23, 10, 56, 15), before) << "no box when the job ends well";
+    // Anything else is no job failure: a fatal end or a fault of the program passes through.
+    EXPECT_THROW(RunJob([] { throw std::logic_error("a fault"); }), std::logic_error);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #pragma once
-// The program's one error convention for I/O: operations that are allowed to fail
-// quietly answer false or a DosError; reading and writing routines that would have ended
-// the program with a run-time error throw DosFailure instead. The job that started the
-// work catches it, releases what it holds (RAII), erases its partial target and shows the
-// cause in a box; the browser goes on.
+// The program's one way to fail. Quick tests answer false and DOS calls answer a DosError;
+// whatever ends a job early (a read or write that fails, a picture that cannot be handled)
+// throws Failure, whose text names the file and the cause in plain words. The job's owners
+// (files, stores, windows, partial output) release what they hold as it unwinds, and the job
+// that started the work shows the text in the failure box (RunJob) and the browser goes on.
 
 #include <stdexcept>
 #include <string>
@@ -36,10 +36,16 @@ inline const char* DosErrorText(DosError error) {
     return "unknown DOS error";
 }
 
-class DosFailure : public std::runtime_error {
+class Failure : public std::runtime_error {
+public:
+    explicit Failure(const std::string& text) : std::runtime_error(text) {}
+};
+
+// A failed DOS call: "Reading CAT.PCX: read fault".
+class DosFailure : public Failure {
 public:
     DosFailure(DosError error, const std::string& what_failed)
-        : std::runtime_error(what_failed + ": " + DosErrorText(error)), error_(error) {}
+        : Failure(what_failed + ": " + DosErrorText(error)), error_(error) {}
     DosError error() const { return error_; }
 
 private:
