@@ -91,7 +91,6 @@ private:
     static constexpr uint32_t kBiosDataFirst = 0x400;
     static constexpr uint32_t kBiosDataLast = 0x4FF;
 
-
     std::array<Service, 256> services_;
     std::array<Activity, 256> service_activity_{};  // kWork, unless mapped otherwise
     std::array<platform::InterruptHandler, 256> vectors_{};
