@@ -110,10 +110,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "could not write the picture with ImageMagick (tools/deps.sh)\n");
             return 1;
         }
-        // The blocking read after the picture lets the long wait pass: the Esc that follows
-        // is never seen while loading.
-        const double shown = BestOf(repeats, [&] { RunProgram(folder, "Down Enter @wait=2000000000 Esc @wait=3 Alt+Q"); });
-        const double listed = BestOf(repeats, [&] { RunProgram(folder, "Down @wait=3 Alt+Q"); });
+        // The key script presses Esc only once the picture is shown and the viewer waits.
+        const double shown = BestOf(repeats, [&] { RunProgram(folder, "Down Enter Esc Alt+Q"); });
+        const double listed = BestOf(repeats, [&] { RunProgram(folder, "Down Alt+Q"); });
         const fs::path file = folder / "PICTURE.PCX";
         const double magick = BestOf(repeats, [&] { RunCommand("/usr/bin/convert '" + file.string() + "' rgb:- > /dev/null"); });
         const double pillow = PillowSeconds(file, repeats);

@@ -38,6 +38,12 @@ Machine& CurrentMachine() {
     return *current_machine;
 }
 
+Machine& WorkingMachine() {
+    Machine& machine = CurrentMachine();
+    machine.bus.Work();
+    return machine;
+}
+
 MachineBinding::MachineBinding(Machine& machine) : previous_(current_machine) {
     current_machine = &machine;
 }

@@ -53,6 +53,8 @@ public:
 
 // The machine platform calls reach; fails an assertion when none is bound.
 Machine& CurrentMachine();
+// The same, for a platform call that is work for the program (counted on the bus).
+Machine& WorkingMachine();
 
 class MachineBinding {
 public:

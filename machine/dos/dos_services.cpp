@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-machine::dos::Dos& CurrentDos() { return *machine::CurrentMachine().dos; }
+machine::dos::Dos& CurrentDos() { return *machine::WorkingMachine().dos; }
 }  // namespace
 
 DosError CreateFile(const std::string& name, uint8_t attributes, FileHandle& handle) {

@@ -13,7 +13,8 @@ constexpr uint32_t kBreakFlagAddress = 0x471;  // bit 7: Ctrl-Break was pressed
 }  // namespace
 
 Keyboard::Keyboard(Machine& machine) : machine_(machine) {
-    machine_.bus.SetService(0x16, [this](platform::Registers& registers) { Service(registers); });
+    machine_.bus.SetService(0x16, [this](platform::Registers& registers) { Service(registers); },
+                            Bus::Activity::kWaiting);
 }
 
 bool Keyboard::Press(const BiosKey& key) {

@@ -27,11 +27,11 @@ void Interrupt(uint8_t number, Registers& registers) {
 }
 
 InterruptHandler GetInterruptVector(uint8_t number) {
-    return machine::CurrentMachine().bus.ProgramVector(number);
+    return machine::WorkingMachine().bus.ProgramVector(number);
 }
 
 void SetInterruptVector(uint8_t number, InterruptHandler handler) {
-    machine::CurrentMachine().bus.SetProgramVector(number, handler);
+    machine::WorkingMachine().bus.SetProgramVector(number, handler);
 }
 
 void CallFar(FarAddress entry, Registers& registers) {

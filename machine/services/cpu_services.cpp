@@ -6,10 +6,10 @@
 
 namespace platform {
 
-uint16_t ReadFlags16() { return machine::CurrentMachine().cpu->ReadFlags16(); }
-uint16_t LoadFlags16(uint16_t value) { return machine::CurrentMachine().cpu->LoadFlags16(value); }
-uint32_t LoadFlags32(uint32_t value) { return machine::CurrentMachine().cpu->LoadFlags32(value); }
-uint32_t ReadFlags32() { return machine::CurrentMachine().cpu->ReadFlags32(); }
-CpuidResult Cpuid(uint32_t function) { return machine::CurrentMachine().cpu->Cpuid(function); }
+uint16_t ReadFlags16() { return machine::WorkingMachine().cpu->ReadFlags16(); }
+uint16_t LoadFlags16(uint16_t value) { return machine::WorkingMachine().cpu->LoadFlags16(value); }
+uint32_t LoadFlags32(uint32_t value) { return machine::WorkingMachine().cpu->LoadFlags32(value); }
+uint32_t ReadFlags32() { return machine::WorkingMachine().cpu->ReadFlags32(); }
+CpuidResult Cpuid(uint32_t function) { return machine::WorkingMachine().cpu->Cpuid(function); }
 
 }  // namespace platform

@@ -65,7 +65,7 @@ uint32_t ReadDword(FarAddress address) {
 }
 
 void CopyToMemory(FarAddress destination, const void* source, std::size_t length) {
-    machine::Memory& memory = *machine::CurrentMachine().memory;
+    machine::Memory& memory = *machine::WorkingMachine().memory;
     const auto* bytes = static_cast<const uint8_t*>(source);
     ForEachRun(destination.Linear(), length,
                [&](uint32_t at, std::size_t offset, std::size_t count,
@@ -105,24 +105,24 @@ void CopyFromMemory(void* destination, FarAddress source, std::size_t length) {
 
 bool HeapAllocate(uint32_t bytes, FarAddress& block) {
     uint32_t linear = 0;
-    if (!machine::CurrentMachine().memory->Allocate(bytes, linear)) return false;
+    if (!machine::WorkingMachine().memory->Allocate(bytes, linear)) return false;
     block = {static_cast<uint16_t>(linear >> 4), static_cast<uint16_t>(linear & 15)};
     return true;
 }
 
 bool StaticAllocate(uint32_t bytes, FarAddress& block) {
     uint32_t linear = 0;
-    if (!machine::CurrentMachine().memory->AllocateStatic(bytes, linear)) return false;
+    if (!machine::WorkingMachine().memory->AllocateStatic(bytes, linear)) return false;
     block = {static_cast<uint16_t>(linear >> 4), static_cast<uint16_t>(linear & 15)};
     return true;
 }
 
-uint32_t HeapFreeBytes() { return machine::CurrentMachine().memory->FreeBytes(); }
-uint32_t HeapMark() { return machine::CurrentMachine().memory->Mark(); }
-void HeapRelease(uint32_t mark) { machine::CurrentMachine().memory->Release(mark); }
+uint32_t HeapFreeBytes() { return machine::WorkingMachine().memory->FreeBytes(); }
+uint32_t HeapMark() { return machine::WorkingMachine().memory->Mark(); }
+void HeapRelease(uint32_t mark) { machine::WorkingMachine().memory->Release(mark); }
 
 uint8_t* ConventionalPointer(FarAddress address, std::size_t length) {
-    return machine::CurrentMachine().memory->Pointer(address.Linear(), length);
+    return machine::WorkingMachine().memory->Pointer(address.Linear(), length);
 }
 
 }  // namespace platform

@@ -7,12 +7,12 @@
 
 namespace platform {
 
-std::vector<std::string> ProgramArguments() { return machine::CurrentMachine().arguments; }
+std::vector<std::string> ProgramArguments() { return machine::WorkingMachine().arguments; }
 
-std::vector<std::string> EnvironmentStrings() { return machine::CurrentMachine().environment; }
+std::vector<std::string> EnvironmentStrings() { return machine::WorkingMachine().environment; }
 
 // Kept until the screen is given back, so that it is not drawn over the program's screen.
-void WriteStandardOutput(const std::string& text) { machine::CurrentMachine().standard_output += text; }
+void WriteStandardOutput(const std::string& text) { machine::WorkingMachine().standard_output += text; }
 
 void Terminate(int exit_code) { throw machine::ProgramEnd{exit_code, {}}; }
 

@@ -40,9 +40,11 @@ IntervalTimer::IntervalTimer(Machine& machine, bool sound)
     channels_[0].loaded_at = start_offset_ - start_offset_ % 0x10000;
     Bus::PortDevice timer_ports{[this](uint16_t port) { return ReadPort(port); },
                                 [this](uint16_t port, uint8_t value) { WritePort(port, value); }};
-    machine_.bus.MapPorts(0x40, 0x43, timer_ports);
-    machine_.bus.MapPorts(0x61, 0x61, timer_ports);
-    machine_.bus.SetService(0x1A, [this](platform::Registers& registers) { ClockService(registers); });
+    // Reading the clock, and the speaker that sounds while a delay runs, are waiting.
+    machine_.bus.MapPorts(0x40, 0x43, timer_ports, Bus::Activity::kWaiting);
+    machine_.bus.MapPorts(0x61, 0x61, timer_ports, Bus::Activity::kWaiting);
+    machine_.bus.SetService(0x1A, [this](platform::Registers& registers) { ClockService(registers); },
+                            Bus::Activity::kWaiting);
     machine_.bus.WatchReads(kTickCountAddress, kMidnightFlagAddress, [this] {
         Poll();
         UpdateTickCount();

@@ -1,19 +1,24 @@
 // The keyboard BIOS as the program reaches it: interrupt 16h, the shift flags at 0417h and
-// Ctrl-Break, with keys pressed by the headless key script.
+// Ctrl-Break, with keys pressed by the headless key script when the program waits for one.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "machine/keyboard/keyboard.h"
 #include "machine/machine.h"
 #include "machine/program_end.h"
+#include "platform/dos.h"
 #include "platform/interrupts.h"
 #include "platform/memory.h"
+#include "platform/ports.h"
 #include "tests/support/test_machine.h"
 
 namespace {
 
+using test_support::ScratchFolder;
 using test_support::TestMachine;
 
 TestMachine WithKeys(const std::string& script) {
@@ -59,35 +64,145 @@ TEST(KeyboardTest, ReadAnswersTheScanAndCharacterCodeWithTheModifiersHeld) {
 
 TEST(KeyboardTest, StatusShowsTheNextKeyWithoutTakingIt) {
     TestMachine pc = WithKeys("F1 type:ab");
+    EXPECT_TRUE(CallKeyboard(0x01).zero);  // the program was at work until now
     platform::Registers status = CallKeyboard(0x01);
     EXPECT_FALSE(status.zero);
     EXPECT_EQ(status.ax, 0x3B00);
     EXPECT_EQ(CallKeyboard(0x00).ax, 0x3B00);
     EXPECT_EQ(CallKeyboard(0x00).ax, 0x1E61);
+    EXPECT_TRUE(CallKeyboard(0x11).zero);  // a poll just after a read is no wait yet
     EXPECT_EQ(CallKeyboard(0x11).ax, 0x3062);
     EXPECT_EQ(CallKeyboard(0x00).ax, 0x3062);
-    EXPECT_TRUE(CallKeyboard(0x01).zero);  // script used up: no key, but no end for a status query
+    EXPECT_TRUE(CallKeyboard(0x01).zero);  // script used up: no key, but no end for a poll after a key
 }
 
 TEST(KeyboardTest, WaitingForAKeyWhenTheScriptIsUsedUpEndsTheRun) {
-    TestMachine pc = WithKeys("Esc");
+    const auto expect_end = [](const std::function<void()>& query) {
+        try {
+            query();
+            FAIL() << "the query returned";
+        } catch (const machine::ProgramEnd& end) {
+            EXPECT_EQ(end.exit_code, 3);
+            EXPECT_EQ(end.message, "key script used up");
+        }
+    };
+    TestMachine blocking = WithKeys("Esc");
     CallKeyboard(0x00);
-    try {
-        CallKeyboard(0x00);
-        FAIL() << "the read returned";
-    } catch (const machine::ProgramEnd& end) {
-        EXPECT_EQ(end.exit_code, 3);
-        EXPECT_EQ(end.message, "key script used up");
+    expect_end([] { CallKeyboard(0x00); });
+
+    // A poll after an empty poll waits too; polls between pieces of work do not end the run.
+    TestMachine polling = WithKeys("");
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(CallKeyboard(0x01).zero);
+        platform::VideoBios(0x0F00);
+    }
+    CallKeyboard(0x01);
+    expect_end([] { CallKeyboard(0x01); });
+}
+
+// Between an empty poll and the next, the program does one thing: only waiting (the
+// keyboard, the clock, a delay) makes the next poll a wait for a key, which the script
+// answers with its screen write and its key; work (disk, video, memory) keeps the key
+// back until the program polls twice in a row.
+TEST(KeyboardTest, TheScriptPressesAKeyOnlyWhenTheProgramWaitsForOne) {
+    struct Case {
+        const char* name;
+        bool waiting;
+        void (*between)();
+    };
+    static platform::FarAddress xms_entry;
+    const Case cases[] = {
+        {"nothing", true, [] {}},
+        {"shift flags", true, [] { CallKeyboard(0x02); }},
+        {"clock service", true,
+         [] {
+             platform::Registers registers;
+             platform::Interrupt(0x1A, registers);
+         }},
+        {"tick count and flags in the BIOS data area", true,
+         [] {
+             platform::ReadDword({0x0040, 0x006C});
+             platform::ReadByte({0x0040, 0x0017});
+         }},
+        {"fine clock and a tone", true,
+         [] {
+             platform::OutPort(0x43, 0x00);
+             platform::InPort(0x40);
+             platform::InPort(0x40);
+             platform::OutPort(0x61, platform::InPort(0x61) | 0x03);
+             platform::OutPort(0x61, platform::InPort(0x61) & 0xFC);
+         }},
+        {"video BIOS", false, [] { platform::VideoBios(0x0F00); }},
+        {"video port", false, [] { platform::InPort(0x3DA); }},
+        {"text screen write", false, [] { platform::WriteByte({platform::kColorTextSegment, 0}, 'x'); }},
+        {"graphics window read", false, [] { platform::ReadByte({platform::kGraphicsSegment, 0}); }},
+        {"conventional memory read", false, [] { platform::ReadByte({0x1000, 0}); }},
+        {"a read running past the BIOS data area", false, [] { platform::ReadWord({0x0040, 0x00FF}); }},
+        {"heap", false, [] { platform::HeapFreeBytes(); }},
+        {"DOS", false, [] { platform::CurrentDrive(); }},
+        {"extended memory", false,
+         [] {
+             platform::Registers registers;
+             registers.set_ah(0x08);  // query free extended memory
+             platform::CallFar(xms_entry, registers);
+         }},
+        {"printer", false,
+         [] {
+             platform::Registers registers;
+             registers.set_ah(0x02);
+             platform::Interrupt(0x17, registers);
+         }},
+    };
+    ScratchFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path screen = folder.path() / (std::to_string(&c - cases) + ".txt");
+        TestMachine pc = WithKeys("@text=" + screen.string() + " Enter");
+        platform::Registers entry;
+        entry.ax = 0x4310;
+        platform::Interrupt(0x2F, entry);
+        xms_entry = {entry.es, entry.bx};
+
+        EXPECT_TRUE(CallKeyboard(0x01).zero);
+        c.between();
+        if (!c.waiting) {
+            EXPECT_TRUE(CallKeyboard(0x01).zero);
+            EXPECT_FALSE(std::filesystem::exists(screen));
+        }
+        EXPECT_EQ(CallKeyboard(0x01).ax, 0x1C0D);
+        EXPECT_TRUE(std::filesystem::exists(screen));
     }
 }
 
+TEST(KeyboardTest, ABlockingReadWaitsForAKeyWhateverCameBefore) {
+    TestMachine pc = WithKeys("Enter Esc");
+    platform::VideoBios(0x0F00);
+    EXPECT_EQ(CallKeyboard(0x00).ax, 0x1C0D);
+    platform::WriteByte({platform::kColorTextSegment, 0}, 'x');
+    EXPECT_EQ(CallKeyboard(0x00).ax, 0x011B);
+}
+
+// The quit question and the help screen empty the buffer before they read: a key the
+// script has not handed out yet survives that.
+TEST(KeyboardTest, KeysSurviveADiscardBeforeARead) {
+    TestMachine pc = WithKeys("Esc y");
+    EXPECT_EQ(CallKeyboard(0x00).ax, 0x011B);
+    platform::WriteByte({platform::kColorTextSegment, 0}, '?');  // the question is drawn
+    while (!CallKeyboard(0x01).zero) CallKeyboard(0x00);          // pending keys are discarded
+    EXPECT_EQ(CallKeyboard(0x00).ax, 0x1579);
+}
+
+// @wait counts keyboard queries whatever the program does between them, so that a key
+// reaches a job in the middle of its work.
 TEST(KeyboardTest, WaitMakesTheNextKeyAvailableAtTheNthQuery) {
     TestMachine pc = WithKeys("@wait=3 Enter @wait=0 Esc");
-    EXPECT_TRUE(CallKeyboard(0x01).zero);
-    EXPECT_TRUE(CallKeyboard(0x01).zero);
-    EXPECT_TRUE(CallKeyboard(0x01).zero);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(CallKeyboard(0x01).zero);
+        platform::VideoBios(0x0F00);
+    }
     EXPECT_EQ(CallKeyboard(0x01).ax, 0x1C0D);
     EXPECT_EQ(CallKeyboard(0x00).ax, 0x1C0D);
+    platform::VideoBios(0x0F00);
     EXPECT_EQ(CallKeyboard(0x01).ax, 0x011B);
 
     TestMachine blocking = WithKeys("@wait=1000 F2");

@@ -110,7 +110,7 @@ protected:
     std::string Path(const std::string& name) const { return (folder_.path() / name).string(); }
     // Opens the entry the cursor is on and keeps what the monitor shows in `name`.
     std::string View(const std::string& name) const {
-        return "Enter @wait=200 @png=" + Path(name) + " Esc @wait=3 ";
+        return "Enter @png=" + Path(name) + " Esc ";
     }
     // The video-mode status on the status row, after "VIDEO MODE:" ("  640 x  480 x 32k LOCK").
     std::string Status(const std::string& name) const {
@@ -140,7 +140,7 @@ protected:
 
 TEST_F(AutoModeTest, LockKeepsTheUsersModeButA256ColourPictureNeverGoesDeeper) {
     // F2, four steps down from 640 x 480 x 256 to 640 x 480 x 32k.
-    const auto run = Run("F2 Down Down Down Down Enter @wait=2 @text=" + Path("chosen.txt") + " Down Down " +
+    const auto run = Run("F2 Down Down Down Down Enter @text=" + Path("chosen.txt") + " Down Down " +
                          View("flat.png") + "@text=" + Path("after_flat.txt") + " Up " + View("deep.png") +
                          "@text=" + Path("after_deep.txt") + " Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
@@ -155,7 +155,7 @@ TEST_F(AutoModeTest, LockKeepsTheUsersModeButA256ColourPictureNeverGoesDeeper) {
 
 TEST_F(AutoModeTest, AutoPicksAModePerPictureUntilF7LocksTheUsersModeAgain) {
     const auto run = Run("@text=" + Path("auto.txt") + " Down " + View("deep.png") + "Down " + View("flat.png") +
-                             "@text=" + Path("after.txt") + " F7 @wait=2 @text=" + Path("lock.txt") + " " +
+                             "@text=" + Path("after.txt") + " F7 @text=" + Path("lock.txt") + " " +
                              View("locked.png") + "Alt+Q",
                          {"/AUTO"});
     ASSERT_EQ(run.exit_code, 0) << run.errors;

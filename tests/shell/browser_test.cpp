@@ -107,7 +107,7 @@ TEST_F(BrowserTest, ListsDirectoriesThenFilesWithTheirHeaders) {
 }
 
 TEST_F(BrowserTest, SpaceTagsFilesButNotDirectoriesAndAltTUTagAll) {
-    const auto run = Run("Space Down Down Space @wait=2 @attrs=" + Path("one.hex") + " Alt+T @wait=2 @attrs=" +
+    const auto run = Run("Space Down Down Space @attrs=" + Path("one.hex") + " Alt+T @attrs=" +
                          Path("all.hex") + " Alt+U @attrs=" + Path("none.hex") + " Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     // Space on ".." neither tags nor moves; the tagged ART.ANS turns red and the cursor
@@ -121,7 +121,7 @@ TEST_F(BrowserTest, SpaceTagsFilesButNotDirectoriesAndAltTUTagAll) {
 }
 
 TEST_F(BrowserTest, MonochromeTaggedFilesShowAPlus) {
-    const auto run = Run("Down Down Space @wait=2 @text=" + Path("mono.txt") + " @attrs=" + Path("mono.hex") +
+    const auto run = Run("Down Down Space @text=" + Path("mono.txt") + " @attrs=" + Path("mono.hex") +
                              " Alt+Q",
                          {"/mono"});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
@@ -131,19 +131,19 @@ TEST_F(BrowserTest, MonochromeTaggedFilesShowAPlus) {
 }
 
 TEST_F(BrowserTest, RenameKeepsTheExtensionAndRefusesSeparators) {
-    const auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:T.,/\\ Z Enter @wait=3 Alt+Q");
+    const auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:T.,/\\ Z Enter Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_FALSE(fs::exists(folder_.path() / "CAT.PCX"));
     EXPECT_TRUE(fs::exists(folder_.path() / "TZ.PCX"));
 }
 
 TEST_F(BrowserTest, DeleteAsksForOneFileOrForTheTaggedOnes) {
-    auto run = Run("Down Down Down Alt+X @text=" + Path("ask.txt") + " y @wait=3 Alt+Q");
+    auto run = Run("Down Down Down Alt+X @text=" + Path("ask.txt") + " y Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(Contains(Screen("ask.txt")[10], " CAT     .PCX will be deleted? (y/n)")) << Screen("ask.txt")[10];
     EXPECT_FALSE(fs::exists(folder_.path() / "CAT.PCX"));
 
-    run = Run("Down Down Space @wait=2 Space @wait=2 Alt+X @text=" + Path("many.txt") + " y @wait=3 Alt+Q");
+    run = Run("Down Down Space Space Alt+X @text=" + Path("many.txt") + " y Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(Contains(Screen("many.txt")[10], " 2 files will be deleted? (y/n)")) << Screen("many.txt")[10];
     EXPECT_FALSE(fs::exists(folder_.path() / "ART.ANS"));
@@ -156,7 +156,7 @@ TEST_F(BrowserTest, DrivePromptChangesOnlyToMappedDrives) {
     other.Write("ONLY.PCX", PcxBytes(8, 8));
     const std::string drives = "VIZMOR_DRIVES=C=" + folder_.path().string() + ";D=" + other.path().string();
     const auto run = RunVizmor(folder_.path(),
-                               "F10 Esc @wait=2 F10 q @wait=2 @text=" + Path("q.txt") + " F10 d @wait=3 @text=" +
+                               "F10 Esc F10 q @text=" + Path("q.txt") + " F10 d @text=" +
                                    Path("d.txt") + " Alt+Q",
                                {drives});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
@@ -171,7 +171,7 @@ TEST_F(BrowserTest, TwoListColumnsAndEnterChangesIntoAFolder) {
     folder_.Write("PICS/INSIDE.PCX", PcxBytes(4, 4));
     const auto run = Run("Right @attrs=" + Path("right.hex") + " @text=" + Path("right.txt") + " Right @attrs=" +
                          Path("stay.hex") + " Left Up @attrs=" + Path("up.hex") + " Down Down @attrs=" +
-                         Path("down.hex") + " Left Up Enter @wait=3 @text=" + Path("pics.txt") + " Alt+Q");
+                         Path("down.hex") + " Left Up Enter @text=" + Path("pics.txt") + " Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     const std::vector<std::string> screen = Screen("right.txt");
     EXPECT_TRUE(Contains(screen[1], "│  ..           <DIR>     ")) << screen[1];
@@ -191,8 +191,8 @@ TEST_F(BrowserTest, TwoListColumnsAndEnterChangesIntoAFolder) {
 }
 
 TEST_F(BrowserTest, QuitQuestionRescansUnlessAnsweredYes) {
-    const auto run = Run("Esc @wait=2 @text=" + Path("quit.txt") + " n @wait=3 @text=" + Path("again.txt") +
-                         " Down Esc @wait=2 y");
+    const auto run = Run("Esc @text=" + Path("quit.txt") + " n @text=" + Path("again.txt") +
+                         " Down Esc y");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(Contains(Screen("quit.txt")[10], " Ok to quit VIZMOR (y/n)")) << Screen("quit.txt")[10];
     // "n" closed the question and the list came back, scanned again.

@@ -6,7 +6,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -86,15 +85,6 @@ RgbPicture AsShown(const RgbPicture& picture, Shown shown) {
     return picture;
 }
 
-// Keys for the list: after a command the browser empties the keyboard buffer, so each key
-// is followed by a wait that keeps the next one back until the browser reads again.
-std::string ListKeys(const std::string& keys) {
-    std::istringstream tokens(keys);
-    std::string script;
-    for (std::string token; tokens >> token;) script += token + " @wait=1 ";
-    return script;
-}
-
 class ShowPictureTest : public ::testing::Test {
 protected:
     // Writes PICTURE.PCX of `kind` from a generated picture and answers the pixels an
@@ -157,8 +147,7 @@ protected:
         env.push_back("VIZTMP=" + temp_.path().string());
         const auto run = test_support::RunVizmor(
             folder_.path(),
-            ListKeys(in_list + " Down") + " Enter @wait=4000 " + in_viewer + " @png=" +
-                (folder_.path() / "shown.png").string() + " Esc @wait=3 Alt+Q",
+            in_list + " Down Enter " + in_viewer + " @png=" + (folder_.path() / "shown.png").string() + " Esc Alt+Q",
             env, arguments);
         EXPECT_EQ(run.exit_code, 0) << run.errors;
         return ReadWithImageMagick(folder_.path() / "shown.png");
@@ -319,7 +308,7 @@ TEST_F(ShowPictureTest, PaddingBitsOfSixteenColourPlanesStayOffTheScreen) {
 TEST_F(ShowPictureTest, EscWhileLoadingShowsNothingAndLeavesNoFile) {
     MakePcx(kRgb, 1024, 768, [](int x, int y) { return Rgb{uint8_t(x), uint8_t(y), uint8_t(x ^ y)}; });
     const auto run = test_support::RunVizmor(
-        folder_.path(), "Down Enter @wait=50 Esc @wait=3 @png=" + (folder_.path() / "after.png").string() + " Alt+Q",
+        folder_.path(), "Down Enter @wait=50 Esc @png=" + (folder_.path() / "after.png").string() + " Alt+Q",
         {"VIZMOR_XMS_KB=0", "VIZTMP=" + temp_.path().string()}, {"/AUTO"});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(fs::is_empty(temp_.path()));
@@ -424,8 +413,8 @@ TEST_F(ShowPictureTest, AModeThatCannotBeSetBringsItsBoxAndTheListBack) {
     const fs::path& out = folder_.path();
     const auto run = test_support::RunVizmor(
         out,
-        ListKeys("+ Down") + " @text=" + (out / "before.txt").string() + " @attrs=" + (out / "before.attrs").string() +
-            " Enter @wait=4000 @text=" + (out / "box.txt").string() + " Enter @wait=1 @text=" + (out / "after.txt").string() +
+        "+ Down @text=" + (out / "before.txt").string() + " @attrs=" + (out / "before.attrs").string() +
+            " Enter @text=" + (out / "box.txt").string() + " Enter @text=" + (out / "after.txt").string() +
             " @attrs=" + (out / "after.attrs").string() + " Alt+Q",
         {kRefuse800By600, "VIZTMP=" + temp_.path().string()});
     ASSERT_EQ(run.exit_code, 0) << run.errors;

@@ -47,7 +47,7 @@ TEST_F(TempStoreTest, TooLittleRoomForTheTemporaryFileShowsTheDiskSpaceBox) {
     const auto run = test_support::RunVizmor(
         folder_.path(),
         "@text=" + Path("before.txt") + " Down Enter @text=" + Path("box.txt") + " @png=" + Path("box.png") +
-            " Enter @wait=3 @text=" + Path("after.txt") + " Alt+Q",
+            " Enter @text=" + Path("after.txt") + " Alt+Q",
         {"VIZMOR_XMS_KB=0", "VIZMOR_DISK_FREE_KB=4", "VIZTMP=" + temp_.path().string()});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
 
@@ -81,7 +81,7 @@ TEST_F(TempStoreTest, ThePictureIsShownWhenTheStoreHasRoom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.xms) + " " + c.disk);
         const auto run = test_support::RunVizmor(
-            folder_.path(), "Down Enter @wait=200 @png=" + Path("shown.png") + " Esc @wait=3 Alt+Q",
+            folder_.path(), "Down Enter @png=" + Path("shown.png") + " Esc Alt+Q",
             {c.xms, c.disk, "VIZTMP=" + temp_.path().string()});
         ASSERT_EQ(run.exit_code, 0) << run.errors;
         const RgbPicture shown = ReadWithImageMagick(Path("shown.png"));
@@ -110,7 +110,7 @@ TEST_F(TempStoreTest, ThePictureGoesToExtendedMemoryOnlyWhenALargerBlockIsFree) 
         SCOPED_TRACE(c.xms);
         // The screen is written while the first lines load; Esc then breaks off.
         const auto run = test_support::RunVizmor(folder_.path(),
-                                                 "Down Enter @text=" + Path("loading.txt") + " Esc @wait=3 Alt+Q",
+                                                 "Down Enter @wait=1 @text=" + Path("loading.txt") + " Esc Alt+Q",
                                                  {c.xms, "VIZTMP=" + temp_.path().string()});
         ASSERT_EQ(run.exit_code, 0) << run.errors;
         const std::vector<std::string> screen = ReadScreen(Path("loading.txt"));
@@ -130,9 +130,8 @@ TEST_F(TempStoreTest, AnEarlierFailedModeSwitchIsNotReportedForAPictureThatNever
     // disk, PICTURE.PCX does not.
     const auto run = test_support::RunVizmor(
         folder_.path(),
-        "+ @wait=1 Down @wait=1 Enter @wait=4000 @text=" + Path("first.txt") +
-            " Enter @wait=1 - @wait=1 Down @wait=1 Enter @wait=4000 @text=" +
-            Path("second.txt") + " Enter @wait=3 @text=" + Path("after.txt") + " Alt+Q",
+        "+ Down Enter @text=" + Path("first.txt") + " Enter - Down Enter @text=" + Path("second.txt") +
+            " Enter @text=" + Path("after.txt") + " Alt+Q",
         {"VIZMOR_XMS_KB=0", "VIZMOR_DISK_FREE_KB=4", "VIZMOR_REFUSE_MODE=103", "VIZTMP=" + temp_.path().string()});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(ScreenShows(ReadScreen(Path("first.txt")), "Could not open graphics"));
