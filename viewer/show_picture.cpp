@@ -173,7 +173,9 @@ bool PictureView::Load(uint8_t& key) {
         if (mode.Bits == 8 && line_bytes_ > PictureWidth) OutputBuffer.bytes[PictureWidth] = 0;
         store_.StoreLine(n, OutputBuffer.address, OutputBuffer.bytes, line_bytes_);
         if (interactive_) ShowProgress(n + 1);
-        if (KeyWaiting()) key = ReadRawKey();
+        // A whole key: an extended key's scan code left pending would reach the viewer as
+        // an ordinary key ("-" for Alt+X) once the picture shows.
+        if (KeyWaiting()) key = ReadKeyCode();
     }
     reader.Close();
     store_.FinishWriting();

@@ -203,8 +203,8 @@ TEST_F(BrowserTest, QuitQuestionRescansUnlessAnsweredYes) {
 // A key that answers a question is used up by it: Alt+X, whose scan code is that of "-",
 // must not step the video mode down afterwards.
 TEST_F(BrowserTest, AKeyThatAnswersTheQuitQuestionHasNoFurtherEffect) {
-    const auto run = Run("@text=" + Path("before.txt") + " Esc @wait=2 Alt+X @wait=3 @text=" + Path("after.txt") +
-                         " Esc @wait=2 Down @wait=3 @text=" + Path("arrow.txt") + " Alt+Q");
+    const auto run = Run("@text=" + Path("before.txt") + " Esc Alt+X @text=" + Path("after.txt") +
+                         " Esc Down @text=" + Path("arrow.txt") + " Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     const std::string mode = Screen("before.txt")[18].substr(Screen("before.txt")[18].find("VIDEO MODE:"));
     EXPECT_TRUE(Contains(Screen("after.txt")[18], mode)) << Screen("after.txt")[18];
@@ -214,8 +214,8 @@ TEST_F(BrowserTest, AKeyThatAnswersTheQuitQuestionHasNoFurtherEffect) {
 }
 
 TEST_F(BrowserTest, VideoMemoryAtTheLargestSettingStillGivesModes) {
-    const auto run = RunVizmor(folder_.path(), "@text=" + Path("list.txt") + " Alt+I @wait=2 @text=" +
-                                                   Path("info.txt") + " Esc @wait=2 Alt+Q",
+    const auto run = RunVizmor(folder_.path(), "@text=" + Path("list.txt") + " Alt+I @text=" +
+                                                   Path("info.txt") + " Esc Alt+Q",
                                {"VIZMOR_VRAM_KB=65536"});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(Contains(Screen("list.txt")[18], "VIDEO MODE:  640 x  480 x 256")) << Screen("list.txt")[18];
@@ -233,8 +233,8 @@ TEST_F(BrowserTest, VideoMemoryAtTheLargestSettingStillGivesModes) {
 TEST_F(BrowserTest, FilesOf2GbAndMoreShowTheirSizeAndAreRefusedWithTheReason) {
     fs::resize_file(folder_.Write("BIG.PCX", PcxBytes(10, 10)), 3ull << 30);
     fs::resize_file(folder_.Write("HUGE.PCX", PcxBytes(10, 10)), 5ull << 30);
-    const auto run = Run("@text=" + Path("list.txt") + " Down Down Down Enter @wait=1 @text=" + Path("box.txt") +
-                         " Enter @wait=2 @text=" + Path("back.txt") + " Alt+Q");
+    const auto run = Run("@text=" + Path("list.txt") + " Down Down Down Enter @text=" + Path("box.txt") +
+                         " Enter @text=" + Path("back.txt") + " Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     const std::vector<std::string> list = Screen("list.txt");
     EXPECT_TRUE(StartsWith(list[4], "│  BIG     .PCX 3145728 Kb    10x  10x256")) << list[4];
@@ -249,7 +249,7 @@ TEST_F(BrowserTest, FilesOf2GbAndMoreShowTheirSizeAndAreRefusedWithTheReason) {
 }
 
 TEST_F(BrowserTest, RenameMakesCapitalsAndTakesTheCodePageLetter) {
-    auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:\u00C7at Enter @wait=3 @text=" +
+    auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:\u00C7at Enter @text=" +
                    Path("list.txt") + " Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(fs::exists(folder_.path() / "\u00C7AT.PCX"));
@@ -257,15 +257,15 @@ TEST_F(BrowserTest, RenameMakesCapitalsAndTakesTheCodePageLetter) {
     // Listed in its place by byte order: 80h after the ASCII letters.
     EXPECT_TRUE(StartsWith(Screen("list.txt")[6], "│  \u00C7AT     .PCX    6 Kb")) << Screen("list.txt")[6];
 
-    run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:cow Enter @wait=3 Alt+Q");
+    run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:cow Enter Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     EXPECT_TRUE(fs::exists(folder_.path() / "COW.PCX"));
     EXPECT_FALSE(fs::exists(folder_.path() / "cow.PCX"));
 }
 
 TEST_F(BrowserTest, AFailedRenameSaysWhy) {
-    const auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:dog Enter @wait=1 @text=" +
-                         Path("box.txt") + " Enter @wait=2 Alt+Q");
+    const auto run = Run("Down Down Down Alt+R Backspace Backspace Backspace type:dog Enter @text=" +
+                         Path("box.txt") + " Enter Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     std::string box;
     for (const std::string& line : Screen("box.txt")) box += line + "\n";

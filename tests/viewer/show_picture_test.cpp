@@ -317,6 +317,24 @@ TEST_F(ShowPictureTest, EscWhileLoadingShowsNothingAndLeavesNoFile) {
     EXPECT_EQ(after.height, 400);
 }
 
+// A key pressed while the picture loads is taken whole: Alt+X, whose scan code is that of
+// "-", must not step the mode down once the picture shows.
+TEST_F(ShowPictureTest, AnExtendedKeyWhileLoadingLeavesNothingForTheViewer) {
+    MakePcx(kRgb, 320, 3, [](int x, int y) { return Rgb{uint8_t(x), uint8_t(y), uint8_t(x ^ y)}; });
+    // The key arrives at each keyboard query in turn, the poll after the last line included.
+    for (int wait = 1; wait <= 8; ++wait) {
+        SCOPED_TRACE("@wait=" + std::to_string(wait));
+        const auto run = test_support::RunVizmor(
+            folder_.path(),
+            "Down Enter @wait=" + std::to_string(wait) + " Alt+X @png=" + (folder_.path() / "shown.png").string() +
+                " Esc Alt+Q",
+            {"VIZMOR_XMS_KB=0", "VIZTMP=" + temp_.path().string()});
+        ASSERT_EQ(run.exit_code, 0) << run.errors;
+        const RgbPicture shown = ReadWithImageMagick(folder_.path() / "shown.png");
+        EXPECT_EQ(shown.height, 480) << "the chosen 640 x 480 x 256, not the mode below it";
+    }
+}
+
 // The default adapter's mode list, which the cases below step through with "+" and "-" from
 // the default 640 x 480 x 256:
 //   16 colours  320x200 640x350 640x480 800x600 1024x768 1280x1024   (modes 1-6)
