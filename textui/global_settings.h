@@ -20,6 +20,7 @@ struct GlobalSettingsRecord {
     uint16_t Gamma = 0;            // per cent, 100 = unchanged
     uint16_t Contrast = 0;         // per cent, 100 = unchanged
     uint16_t EpsSize = 0;          // per cent
+    bool EpsLandscape = false;     // EPS pictures turned by 90 degrees
     bool InvertOutput = false;
     uint8_t PrinterDensity = 0;    // 0 = LOW, 1 = HIGH
     uint8_t PrinterPort = 0;       // 0..2 for LPT1..LPT3

@@ -304,6 +304,17 @@ std::vector<Picture> TestPictures() {
     return pictures;
 }
 
+Picture PatternPicture(const std::string& name, int bits, uint16_t width, uint16_t height, uint16_t bytes_per_line,
+                       uint8_t padding) {
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24) throw std::invalid_argument("no such kind");
+    if (bytes_per_line < TightBytesPerLine(bits, width)) throw std::invalid_argument("lines too short");
+    const Shape shape{bits, width, height, bytes_per_line};
+    const Pixels pixels = bits == 24 ? TrueColourPattern(width, height) : Pattern(width, height, 1u << bits);
+    const std::string about = std::to_string(bits) + "-bit pattern, " + std::to_string(width) + " pixels in lines of " +
+                              std::to_string(bytes_per_line) + " bytes";
+    return Plain(name, about, shape, pixels, bits == 4 ? Colors16() : kNoColors, padding);
+}
+
 Picture LargePicture(int bits, uint16_t width, uint16_t height) {
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24) throw std::invalid_argument("no such kind");
     const Shape shape{bits, width, height, static_cast<uint16_t>((TightBytesPerLine(bits, width) + 1) & ~1)};

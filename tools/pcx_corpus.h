@@ -23,6 +23,12 @@ struct Picture {
 // The pictures the tests read.
 std::vector<Picture> TestPictures();
 
+// A picture of one kind (1, 4, 8 or 24 bits) with an asymmetric pattern of all its colours,
+// its scan lines `bytes_per_line` bytes a plane (at least the width needs), the bytes and bits
+// past the width set to `padding`; 16-colour pictures have a ColorMap of their own.
+Picture PatternPicture(const std::string& name, int bits, uint16_t width, uint16_t height, uint16_t bytes_per_line,
+                       uint8_t padding);
+
 // A large picture of one kind (1, 4, 8 or 24 bits) with a mix of runs and single bytes, for
 // measuring decoding speed. The expected pixels are left empty.
 Picture LargePicture(int bits, uint16_t width, uint16_t height);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 namespace test_support {
 
@@ -31,7 +32,17 @@ RgbPicture ReadPpm(const std::filesystem::path& path) {
     std::string magic;
     int maxval = 0;
     RgbPicture picture;
-    in >> magic >> picture.width >> picture.height >> maxval;
+    // A comment line may stand between the fields of the header (Ghostscript writes one).
+    auto skip_comments = [&in] {
+        while ((in >> std::ws).peek() == '#') in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    };
+    in >> magic;
+    skip_comments();
+    in >> picture.width;
+    skip_comments();
+    in >> picture.height;
+    skip_comments();
+    in >> maxval;
     in.get();  // the single white space after maxval
     EXPECT_TRUE(in && magic == "P6" && maxval == 255) << path << " is no 8-bit binary PPM";
     if (!in) return {};
