@@ -3,13 +3,16 @@
 // and padded PCX lines, other sizes, turned by 90 degrees and inverted.
 
 #include "convert/eps_format.h"
+#include "convert/hex_encode.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "pcx/codec_buffers.h"
 #include "tests/convert/eps_wpg_rows.h"
 
 namespace {
@@ -83,6 +86,18 @@ std::vector<RgbPicture> RenderWithGhostscript(const std::filesystem::path& folde
         pages.push_back(test_support::ReadPpm(folder / ("page" + std::to_string(i) + ".ppm")));
     }
     return pages;
+}
+
+TEST(HexEncodeTest, EveryByteBecomesItsTwoDigitsHighNibbleFirst) {
+    for (int i = 0; i < 256; ++i) GrayLine[i] = static_cast<uint8_t>(255 - i);
+    WorkLine.fill('?');
+    HexEncode(256);
+    for (int i = 0; i < 256; ++i) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02X", 255 - i);
+        ASSERT_EQ(std::string(WorkLine.begin() + 2 * i, WorkLine.begin() + 2 * i + 2), digits) << "byte " << 255 - i;
+    }
+    EXPECT_EQ(WorkLine[512], '?') << "written past the digits";
 }
 
 struct Settings {
