@@ -77,6 +77,21 @@ TEST_F(ConvertBatchTest, EveryTaggedPcxFileIsConvertedAndOtherFilesAreSkipped) {
     EXPECT_TRUE(ScreenShows(Read("after.txt"), "CAT     .TGA")) << "the list is scanned again";
 }
 
+// The scripts the README gives for converting a whole folder without a terminal. The
+// pictures are tall enough that the bar stays empty for their first rows, where the job
+// must still be seen working, so that the script keeps its last key for the list.
+TEST_F(ConvertBatchTest, TheReadmeScriptsConvertAWholeFolder) {
+    WritePcx("A.PCX", {24, 50, 300, 0});
+    WritePcx("B.PCX", {1, 70, 200, 0});
+    folder_.Write("C.GIF", GifBytes());
+    const std::string bmp = "Alt+T F3 Enter Alt+Q";
+    const std::string tga = "Alt+T F3 Down Down Down Enter Alt+Q";
+    Run(bmp);
+    Run(tga);
+    EXPECT_EQ(Listing(folder_.path()),
+              (std::vector<std::string>{"A.BMP", "A.PCX", "A.TGA", "B.BMP", "B.PCX", "B.TGA", "C.GIF"}));
+}
+
 TEST_F(ConvertBatchTest, F3WithNothingTaggedConvertsTheCurrentPcxFileOnly) {
     WritePcx("A.PCX", {8, 5, 3, 0});
     WritePcx("B.PCX", {8, 5, 3, 0});
