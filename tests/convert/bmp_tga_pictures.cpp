@@ -60,14 +60,11 @@ Bytes DecodedRow(const PcxShape& shape, int y) {
     return row;
 }
 
-// Runs of up to 63 equal bytes; single bytes below 192 stand alone.
+// Each byte as it is, or as a run of one where its value would read as a count.
 void Encode(const Bytes& line, Bytes& out) {
-    for (std::size_t i = 0; i < line.size();) {
-        std::size_t run = 1;
-        while (i + run < line.size() && line[i + run] == line[i] && run < 63) ++run;
-        if (run > 1 || line[i] >= 0xC0) out.push_back(static_cast<uint8_t>(0xC0 + run));
-        out.push_back(line[i]);
-        i += run;
+    for (const uint8_t byte : line) {
+        if (byte >= 0xC0) out.push_back(0xC1);
+        out.push_back(byte);
     }
 }
 
