@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/large_picture.h"
 #include "bench/stopwatch.h"
 #include "machine/boot/boot.h"
 #include "shell/startup.h"
@@ -39,30 +40,6 @@ const Picture kPictures[] = {
 };
 
 bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
-
-// A picture with fine detail (so that runs stay short, as in photographs and scans) written
-// as PCX by ImageMagick: 256 colours or 24 bits.
-bool MakePicture(const fs::path& folder, const Picture& picture) {
-    const fs::path ppm = folder / "source.ppm";
-    {
-        std::ofstream out(ppm, std::ios::binary);
-        out << "P6\n" << picture.width << " " << picture.height << "\n255\n";
-        std::vector<unsigned char> row(static_cast<std::size_t>(picture.width) * 3);
-        for (int y = 0; y < picture.height; ++y) {
-            for (int x = 0; x < picture.width; ++x) {
-                const int level = picture.true_colour ? (x * 7 + y * 3) : ((x / 5 + y / 7) % 16) * 16;
-                row[3 * x] = static_cast<unsigned char>(level);
-                row[3 * x + 1] = static_cast<unsigned char>(picture.true_colour ? x ^ y : (x / 3) % 16 * 16);
-                row[3 * x + 2] = static_cast<unsigned char>(picture.true_colour ? y * 5 + x : 255 - level);
-            }
-            out.write(reinterpret_cast<const char*>(row.data()), static_cast<std::streamsize>(row.size()));
-        }
-    }
-    const bool made = Run("/usr/bin/convert '" + ppm.string() + "' -type " +
-                          (picture.true_colour ? "truecolor" : "palette") + " '" + (folder / "PICTURE.PCX").string() + "'");
-    fs::remove(ppm);
-    return made;
-}
 
 // One whole headless run of the program in `folder` with a key script.
 void RunProgram(const fs::path& folder, const std::string& keys) {
@@ -106,7 +83,7 @@ int main(int argc, char** argv) {
     std::printf("Enter to picture shown (headless, store in extended memory), best of %d\n", repeats);
     std::printf("%-15s %12s %14s %12s\n", "picture", "vizmor", "ImageMagick", "Pillow");
     for (const Picture& picture : kPictures) {
-        if (!MakePicture(folder, picture)) {
+        if (!bench::WriteLargePcx(folder, picture.width, picture.height, picture.true_colour)) {
             std::fprintf(stderr, "could not write the picture with ImageMagick (tools/deps.sh)\n");
             return 1;
         }

@@ -1,4 +1,4 @@
-#include "convert/eps_writer.h"
+#include "convert/writers.h"
 
 #include "convert/eps_format.h"
 #include "convert/writer_frame.h"

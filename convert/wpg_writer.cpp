@@ -1,4 +1,4 @@
-#include "convert/wpg_writer.h"
+#include "convert/writers.h"
 
 #include "convert/wpg_format.h"
 #include "convert/writer_frame.h"

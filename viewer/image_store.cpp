@@ -40,8 +40,10 @@ bool ImageStore::AllocateBlock(uint32_t total_bytes) {
     return true;
 }
 
-void ImageStore::CreateFile() {
-    file_name_ = GlobalSettings.TempDir + "VIZMOR.$$$";
+void ImageStore::CreateFile() { CreateFile(GlobalSettings.TempDir); }
+
+void ImageStore::CreateFile(const std::string& directory) {
+    file_name_ = directory + "VIZMOR.$$$";
     platform::DosError error = platform::CreateNewFile(file_name_, 0, file_);
     if (error == platform::DosError::kFileExists) {
         // A file left by an earlier run: remove it (a link is removed, never followed) and

@@ -1,7 +1,8 @@
 #pragma once
-// Where one loaded picture is kept while it is shown: an extended-memory block when enough is
-// free, otherwise the temporary file "VIZMOR.$$$" in the temporary directory. Line n lies at
-// byte n x StoredLineBytes. The store is released (block freed, file erased) when it goes away.
+// Where one loaded picture is kept while it is shown, or while the BMP writer turns its rows
+// upside down: an extended-memory block when enough is free, otherwise the temporary file
+// "VIZMOR.$$$" in the temporary directory. Line n lies at byte n x the line length. The store
+// is released (block freed, file erased) when it goes away.
 
 #include <cstdint>
 #include <string>
@@ -21,9 +22,11 @@ public:
 
     // Takes a block for `total_bytes` when the driver has more than that free; false otherwise.
     bool AllocateBlock(uint32_t total_bytes);
-    // Creates the temporary file for writing (never opening a file that was there before:
-    // an old one is erased first). Throws platform::DosFailure.
+    // Creates the temporary file in TempDir, or in `directory` ("" or ending in a backslash),
+    // for writing (never opening a file that was there before: an old one is erased first).
+    // Throws platform::DosFailure.
     void CreateFile();
+    void CreateFile(const std::string& directory);
     // Closes the file after loading, keeping it for reading.
     void FinishWriting();
 
