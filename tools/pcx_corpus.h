@@ -27,6 +27,15 @@ std::vector<Picture> TestPictures();
 // measuring decoding speed. The expected pixels are left empty.
 Picture LargePicture(int bits, uint16_t width, uint16_t height);
 
+// A picture of one kind (1, 4, 8 or 24 bits) in the patterns of the test pictures (16 colours
+// from the header's ColorMap), its scan lines `bytes_per_line` bytes a plane, the bytes and
+// bits past the width set to `padding`.
+Picture PatternPicture(const std::string& name, int bits, uint16_t width, uint16_t height, uint16_t bytes_per_line,
+                       uint8_t padding);
+
+// The shortest BytesPerLine of a picture of `bits` that is `width` pixels wide.
+uint16_t TightBytesPerLine(int bits, uint16_t width);
+
 // The expected pixels as a binary PPM (P6) file.
 Bytes PpmOf(const Picture& picture);
 
