@@ -111,10 +111,12 @@ void TifFormat::WriteHeader(ByteSink& sink) {
     for (uint32_t k = 0; k < PictureHeight; ++k) sink.AppendLe32(layout.first_row + k * row_bytes_);
     for (uint32_t k = 0; k < PictureHeight; ++k) sink.AppendLe32(row_bytes_);
 
-    // The colour map: all red values, then all green, then all blue, in 16-bit units.
+    // The colour map: all red values, then all green, then all blue, 65535 the full level. A
+    // level times 257 is exact both for readers that take the high byte and for readers that
+    // scale by 255 / 65535; times 256 would show 255 as 254 in the second kind.
     const uint32_t colours = layout.colour_map_bytes / 6;
     for (uint32_t component = 0; component < 3; ++component) {
-        for (uint32_t i = 0; i < colours; ++i) sink.AppendLe16(static_cast<uint16_t>(Palette[3 * i + component] << 8));
+        for (uint32_t i = 0; i < colours; ++i) sink.AppendLe16(static_cast<uint16_t>(Palette[3 * i + component] * 257));
     }
 }
 

@@ -75,9 +75,10 @@ Reader FfmpegReader() {
 
 Reader ReaderPerFile(const char* name, const std::string& command) {
     return {name, [command](const Reader::Files& files) {
-                std::string all = "true";
-                for (const auto& [in, out] : files) all += " && " + Expand(command, in, out);
-                return all;
+                // Every file is read, whether or not one before it failed.
+                std::string all = "failed=0;";
+                for (const auto& [in, out] : files) all += " { " + Expand(command, in, out) + "; } || failed=1;";
+                return all + " exit $failed";
             }};
 }
 

@@ -73,8 +73,10 @@ TEST_F(LbmWriterTest, ByteRun1PacketsStayWithinTheirLimitsAndPlaneRows) {
 }
 
 TEST_F(LbmWriterTest, BitPlanesHoldOneBitOfEveryPixelLeftmostPixelInBit7) {
-    // Nine pixels, two bytes a plane row: pixel 8 stands in bit 7 of each plane's second byte.
+    // Nine pixels, two bytes a plane row: pixel 8 stands in bit 7 of each plane's second byte;
+    // the pixels after it are 0 here.
     const Bytes pixels = {0x01, 0x80, 0xFF, 0x00, 0x02, 0x40, 0x03, 0xC0, 0x81};
+    DecodedLine.fill(0);
     std::copy(pixels.begin(), pixels.end(), DecodedLine.begin());
     BytesToBitPlanes(9, 2);
     const Bytes planes(DecodedLine.begin(), DecodedLine.begin() + 16);

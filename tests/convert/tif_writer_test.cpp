@@ -1,6 +1,6 @@
 // The TIF writer's format code: the image file directory, the strip tables and the colour map,
-// and pictures of every kind read back by Pillow and ffmpeg, with tiffinfo finding nothing to
-// warn about.
+// and pictures of every kind read back by Pillow, ffmpeg and ImageMagick, with tiffinfo finding
+// nothing to warn about.
 
 #include <gtest/gtest.h>
 
@@ -141,7 +141,7 @@ TEST_F(TifWriterTest, StripTablesPointAtRowsOneStripARow) {
     }
 }
 
-TEST_F(TifWriterTest, ColourMapHoldsAllRedsThenGreensThenBluesIn16BitUnits) {
+TEST_F(TifWriterTest, ColourMapHoldsAllRedsThenGreensThenBluesWith65535TheFullLevel) {
     for (const int bits : {4, 8}) {
         SCOPED_TRACE(std::to_string(bits) + " bits");
         const pcx_corpus::Picture picture = Picture(bits, 9, 2);
@@ -152,7 +152,7 @@ TEST_F(TifWriterTest, ColourMapHoldsAllRedsThenGreensThenBluesIn16BitUnits) {
         const uint32_t colours = 1u << bits;
         for (uint32_t i = 0; i < colours; ++i) {
             for (uint32_t component = 0; component < 3; ++component) {
-                EXPECT_EQ(Le16(file, map.value + 2 * (component * colours + i)), palette[3 * i + component] * 256)
+                EXPECT_EQ(Le16(file, map.value + 2 * (component * colours + i)), palette[3 * i + component] * 257)
                     << "entry " << i << ", component " << component;
             }
         }
@@ -161,8 +161,12 @@ TEST_F(TifWriterTest, ColourMapHoldsAllRedsThenGreensThenBluesIn16BitUnits) {
 
 class TifRoundTripTest : public TifWriterTest, public testing::WithParamInterface<int> {};
 
-TEST_P(TifRoundTripTest, PillowAndFfmpegShowTheSourcePixelsAndTiffinfoHasNoWarning) {
-    const std::vector<convert_test::Reader> readers = {convert_test::PillowReader(), convert_test::FfmpegReader()};
+TEST_P(TifRoundTripTest, PillowFfmpegAndImageMagickShowTheSourcePixelsAndTiffinfoHasNoWarning) {
+    const std::vector<convert_test::Reader> readers = {
+        convert_test::PillowReader(),
+        convert_test::FfmpegReader(),
+        convert_test::ReaderPerFile("imagemagick", "/usr/bin/convert {in} -strip -depth 8 ppm:{out}"),
+    };
     const std::vector<std::filesystem::path> files = convert_test::ExpectRoundTrips(
         folder_.path(), GetParam(), [] { return std::make_unique<TifFormat>(); }, "TIF", readers);
     // tiffinfo -D reads every strip too; what it says on standard error is a warning.
