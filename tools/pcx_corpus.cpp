@@ -21,9 +21,6 @@ struct Shape {
 
 int PlanesOf(int bits) { return bits == 4 ? 4 : bits == 24 ? 3 : 1; }
 int PlaneBitsOf(int bits) { return bits == 8 || bits == 24 ? 8 : 1; }
-uint16_t TightBytesPerLine(int bits, uint16_t width) {
-    return static_cast<uint16_t>(PlaneBitsOf(bits) == 1 ? (width + 7) / 8 : width);
-}
 
 void PutWord(Bytes& bytes, std::size_t at, uint16_t value) {
     bytes[at] = static_cast<uint8_t>(value);
@@ -302,6 +299,10 @@ std::vector<Picture> TestPictures() {
     pictures.push_back(Truncated("TRUNCMON", "black and white cut off inside the first line", {1, 64, 4, 8}, 3,
                                  kNoColors));
     return pictures;
+}
+
+uint16_t TightBytesPerLine(int bits, uint16_t width) {
+    return static_cast<uint16_t>(PlaneBitsOf(bits) == 1 ? (width + 7) / 8 : width);
 }
 
 Picture PatternPicture(const std::string& name, int bits, uint16_t width, uint16_t height, uint16_t bytes_per_line,

@@ -33,6 +33,9 @@ Picture PatternPicture(const std::string& name, int bits, uint16_t width, uint16
 // measuring decoding speed. The expected pixels are left empty.
 Picture LargePicture(int bits, uint16_t width, uint16_t height);
 
+// The shortest BytesPerLine of a picture of `bits` that is `width` pixels wide.
+uint16_t TightBytesPerLine(int bits, uint16_t width);
+
 // The expected pixels as a binary PPM (P6) file.
 Bytes PpmOf(const Picture& picture);
 

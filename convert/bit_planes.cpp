@@ -1,0 +1,49 @@
+#include "convert/bit_planes.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "pcx/codec_buffers.h"
+
+namespace {
+
+// Builds the 8 planes of `plane_bytes` bytes of the 8 x plane_bytes byte pixels at `pixels`.
+void SpreadBits(const uint8_t* pixels, uint32_t plane_bytes, uint8_t* planes) {
+    for (uint32_t j = 0; j < plane_bytes; ++j) {
+        const uint8_t* eight = pixels + 8 * j;
+        for (uint32_t b = 0; b < 8; ++b) {
+            uint8_t byte = 0;
+            for (uint32_t t = 0; t < 8; ++t) byte = static_cast<uint8_t>(byte | ((eight[t] >> b) & 1) << (7 - t));
+            planes[b * plane_bytes + j] = byte;
+        }
+    }
+}
+
+}  // namespace
+
+void BytesToBitPlanes([[maybe_unused]] uint16_t pixels, uint16_t plane_bytes) {
+    assert(pixels <= 8u * plane_bytes && 8u * plane_bytes <= WorkLine.size());
+    SpreadBits(DecodedLine.data(), plane_bytes, WorkLine.data());
+    std::copy_n(WorkLine.begin(), 8u * plane_bytes, DecodedLine.begin());
+}
+
+void RgbToBitPlanes(uint16_t source_bytes, uint16_t plane_bytes) {
+    assert(16u * plane_bytes <= WorkLine.size() && 8u * plane_bytes <= AuxLine.size());
+    assert(2u * source_bytes + 8u * plane_bytes <= DecodedLine.size());
+    SpreadBits(DecodedLine.data(), plane_bytes, WorkLine.data());
+    SpreadBits(DecodedLine.data() + source_bytes, plane_bytes, WorkLine.data() + 8u * plane_bytes);
+    SpreadBits(DecodedLine.data() + 2u * source_bytes, plane_bytes, AuxLine.data());
+    std::copy_n(WorkLine.begin(), 16u * plane_bytes, DecodedLine.begin());
+    std::copy_n(AuxLine.begin(), 8u * plane_bytes, DecodedLine.begin() + 16u * plane_bytes);
+}
+
+void ResizePlaneRows(uint16_t planes, uint16_t from_bytes, uint16_t to_bytes) {
+    assert(uint32_t{planes} * to_bytes <= WorkLine.size());
+    const uint16_t kept = std::min(from_bytes, to_bytes);
+    for (uint32_t k = 0; k < planes; ++k) {
+        uint8_t* row = WorkLine.data() + k * to_bytes;
+        std::copy_n(DecodedLine.begin() + k * from_bytes, kept, row);
+        std::fill(row + kept, row + to_bytes, uint8_t{0});
+    }
+    std::copy_n(WorkLine.begin(), uint32_t{planes} * to_bytes, DecodedLine.begin());
+}
