@@ -1,4 +1,4 @@
-// Converting one large PCX picture to BMP and TGA, whole process against whole process:
+// Converting one large PCX picture to each format, whole process against whole process:
 // VIZMOR started headless with a key script (start-up, directory scan, F3 and the menu
 // included, the BMP store in extended memory) beside ImageMagick, netpbm and Pillow writing
 // the same formats from the same file, and `cp` of the input as the floor. For each command
@@ -71,25 +71,49 @@ std::string Vizmor(const std::string& keys) {
            "' > /dev/null";
 }
 
-const char* const kPillowSave =
-    "/usr/bin/python3 -c 'import sys\nfrom PIL import Image\nImage.open(sys.argv[1]).save(sys.argv[2])' ";
-
-struct Command {
+struct Peer {
     const char* tool;
-    std::string bmp;
-    std::string tga;
+    std::string command;
 };
 
-std::vector<Command> Commands(bool true_colour) {
+// One format of the menu: the keys that choose it, and the peers that write it.
+struct Format {
+    const char* name;
+    std::string keys;
+    std::vector<Peer> peers;
+};
+
+std::string PillowSave(const std::string& mode, const std::string& out) {
+    return "/usr/bin/python3 -c 'import sys\nfrom PIL import Image\nImage.open(sys.argv[1])" + mode +
+           ".save(sys.argv[2])' PICTURE.PCX " + out;
+}
+
+// True colour goes to every format that writes it (WPG does not); 256 colours to BMP and TGA.
+// EPS is gray on both sides.
+std::vector<Format> Formats(bool true_colour) {
     const std::string tga_kind = true_colour ? "-rgb" : "-cmap";
-    return {
-        {"vizmor", Vizmor("Alt+T F3 Enter Alt+Q"), Vizmor("Alt+T F3 Down Down Down Enter Alt+Q")},
-        {"ImageMagick", "/usr/bin/convert PICTURE.PCX bmp3:OUT.BMP", "/usr/bin/convert PICTURE.PCX -compress none OUT.TGA"},
-        {"netpbm", "pcxtoppm PICTURE.PCX | ppmtobmp -windows > OUT.BMP 2>/dev/null",
-         "pcxtoppm PICTURE.PCX | ppmtotga " + tga_kind + " -norle > OUT.TGA 2>/dev/null"},
-        {"Pillow", std::string(kPillowSave) + "PICTURE.PCX OUT.BMP", std::string(kPillowSave) + "PICTURE.PCX OUT.TGA"},
-        {"cp", "cp PICTURE.PCX COPY.PCX", "cp PICTURE.PCX COPY.PCX"},
+    std::vector<Format> formats = {
+        {"BMP", "Alt+T F3 Enter Alt+Q",
+         {{"ImageMagick", "/usr/bin/convert PICTURE.PCX bmp3:OUT.BMP"},
+          {"netpbm", "pcxtoppm PICTURE.PCX | ppmtobmp -windows > OUT.BMP 2>/dev/null"},
+          {"Pillow", PillowSave("", "OUT.BMP")}}},
+        {"TGA", "Alt+T F3 Down Down Down Enter Alt+Q",
+         {{"ImageMagick", "/usr/bin/convert PICTURE.PCX -compress none OUT.TGA"},
+          {"netpbm", "pcxtoppm PICTURE.PCX | ppmtotga " + tga_kind + " -norle > OUT.TGA 2>/dev/null"},
+          {"Pillow", PillowSave("", "OUT.TGA")}}},
     };
+    if (!true_colour) return formats;
+    formats.push_back({"EPS", "Alt+T F3 Down Enter Enter Alt+Q",
+                       {{"ImageMagick", "/usr/bin/convert PICTURE.PCX -colorspace Gray -compress none eps2:OUT.EPS"},
+                        {"netpbm", "pcxtoppm PICTURE.PCX | ppmtopgm | pnmtops -noturn > OUT.EPS 2>/dev/null"},
+                        {"Pillow", PillowSave(".convert(\"L\")", "OUT.EPS")}}});
+    formats.push_back({"LBM", "Alt+T F3 Down Down Enter Alt+Q",
+                       {{"netpbm", "pcxtoppm PICTURE.PCX | ppmtoilbm -24force > OUT.LBM 2>/dev/null"}}});
+    formats.push_back({"TIF", "Alt+T F3 Down Down Down Down Enter Alt+Q",
+                       {{"ImageMagick", "/usr/bin/convert PICTURE.PCX -compress none OUT.TIF"},
+                        {"netpbm", "pcxtoppm PICTURE.PCX | pnmtotiff -none > OUT.TIF 2>/dev/null"},
+                        {"Pillow", PillowSave("", "OUT.TIF")}}});
+    return formats;
 }
 
 void Print(const char* tool, const char* format, const Timing& timing) {
@@ -104,16 +128,17 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "vizmor-convert-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return 1;
     const fs::path folder = pattern;
-    std::printf("PCX to BMP and TGA, whole process: best wall time of %d runs, peak resident memory\n", runs);
+    std::printf("PCX to each format, whole process: best wall time of %d runs, peak resident memory\n", runs);
     for (const Picture& picture : kPictures) {
         if (!bench::WriteLargePcx(folder, kWidth, kHeight, picture.true_colour)) {
             std::fprintf(stderr, "could not write the picture with ImageMagick (tools/deps.sh)\n");
             return 1;
         }
         std::printf("%s (PCX of %.1f MB)\n", picture.label, fs::file_size(folder / "PICTURE.PCX") / 1e6);
-        for (const Command& command : Commands(picture.true_colour)) {
-            Print(command.tool, "BMP", Time(command.bmp, folder, runs));
-            Print(command.tool, "TGA", Time(command.tga, folder, runs));
+        Print("cp", "", Time("cp PICTURE.PCX COPY.PCX", folder, runs));
+        for (const Format& format : Formats(picture.true_colour)) {
+            Print("vizmor", format.name, Time(Vizmor(format.keys), folder, runs));
+            for (const Peer& peer : format.peers) Print(peer.tool, format.name, Time(peer.command, folder, runs));
         }
         for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
     }

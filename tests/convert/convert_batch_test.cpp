@@ -77,6 +77,55 @@ TEST_F(ConvertBatchTest, EveryTaggedPcxFileIsConvertedAndOtherFilesAreSkipped) {
     EXPECT_TRUE(ScreenShows(Read("after.txt"), "CAT     .TGA")) << "the list is scanned again";
 }
 
+// Every item of the menu through the whole frame, for every kind it writes: the files read back
+// as their sources (the format code has its own tables of widths and readers; this is the
+// path a user takes). EPS is rendered by Ghostscript only for its size: its gray levels are
+// checked with the format code.
+TEST_F(ConvertBatchTest, EveryFormatOfTheMenuWritesEveryKindThatReadsBackAsItsSource) {
+    const std::vector<std::pair<std::string, PcxShape>> sources = {
+        {"K1", {1, 9, 3, 1}}, {"K4", {4, 9, 3, 1}}, {"K8", {8, 9, 3, 1}}, {"K24", {24, 9, 3, 1}}};
+    std::vector<test_support::RgbPicture> pictures;
+    for (const auto& [name, shape] : sources) pictures.push_back(convert_test::WritePcx(Path(name + ".PCX"), shape));
+    struct Item {
+        const char* extension;
+        const char* keys;
+        bool true_colour;
+    };
+    const Item items[] = {{"BMP", "Enter", true},          {"EPS", "Down Enter Enter", true},
+                          {"LBM", "Down Down Enter", true}, {"TGA", "Down Down Down Enter", true},
+                          {"TIF", "Down Down Down Down Enter", true},
+                          {"WPG", "Down Down Down Down Down Enter", false}};
+    for (const Item& item : items) Run(std::string("Alt+T F3 ") + item.keys + " Alt+Q");
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const std::string& name = sources[i].first;
+        SCOPED_TRACE(name);
+        for (const Item& item : items) {
+            const fs::path target = Path(name + "." + item.extension);
+            if (!item.true_colour && sources[i].second.kind == 24) {
+                EXPECT_FALSE(fs::exists(target)) << "skipped without a message";
+                continue;
+            }
+            ASSERT_TRUE(fs::exists(target)) << target;
+            const std::string extension = item.extension;
+            if (extension == "EPS") {
+                const fs::path page = screens_.path() / (name + ".pgm");
+                test_support::RunCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -r72 -sDEVICE=pgmraw -sOutputFile=" +
+                                         page.string() + " " + target.string());
+                const test_support::RgbPicture shown = test_support::ReadWithPillow(page);
+                EXPECT_EQ(shown.width, 9);
+                EXPECT_EQ(shown.height, 3);
+                continue;
+            }
+            const test_support::RgbPicture shown = extension == "LBM" || extension == "WPG"
+                                                       ? test_support::ReadWithImageMagick(target)
+                                                       : test_support::ReadWithPillow(target);
+            EXPECT_EQ(shown.width, pictures[i].width) << extension;
+            EXPECT_EQ(shown.height, pictures[i].height) << extension;
+            EXPECT_TRUE(shown.rgb == pictures[i].rgb) << extension << " differs from its source";
+        }
+    }
+}
+
 // The scripts the README gives for converting a whole folder without a terminal. The
 // pictures are tall enough that the bar stays empty for their first rows, where the job
 // must still be seen working, so that the script keeps its last key for the list.
