@@ -7,15 +7,28 @@
 
 namespace {
 
+// Transposes the 8 x 8 bit matrix in `rows` (row r in byte r, column c in bit c): afterwards
+// byte c holds column c, row r in bit r. Three swaps of ever larger blocks across the diagonal.
+uint64_t TransposeBits8x8(uint64_t rows) {
+    uint64_t t = (rows ^ (rows >> 7)) & 0x00AA00AA00AA00AAull;
+    rows ^= t ^ (t << 7);
+    t = (rows ^ (rows >> 14)) & 0x0000CCCC0000CCCCull;
+    rows ^= t ^ (t << 14);
+    t = (rows ^ (rows >> 28)) & 0x00000000F0F0F0F0ull;
+    rows ^= t ^ (t << 28);
+    return rows;
+}
+
 // Builds the 8 planes of `plane_bytes` bytes of the 8 x plane_bytes byte pixels at `pixels`.
+// Eight pixels at a time: pixel t goes to row 7 - t of a bit matrix, so that after the
+// transposition byte b holds bit b of the eight pixels, the leftmost pixel in bit 7.
 void SpreadBits(const uint8_t* pixels, uint32_t plane_bytes, uint8_t* planes) {
     for (uint32_t j = 0; j < plane_bytes; ++j) {
         const uint8_t* eight = pixels + 8 * j;
-        for (uint32_t b = 0; b < 8; ++b) {
-            uint8_t byte = 0;
-            for (uint32_t t = 0; t < 8; ++t) byte = static_cast<uint8_t>(byte | ((eight[t] >> b) & 1) << (7 - t));
-            planes[b * plane_bytes + j] = byte;
-        }
+        uint64_t rows = 0;
+        for (uint32_t t = 0; t < 8; ++t) rows = rows << 8 | eight[t];
+        const uint64_t columns = TransposeBits8x8(rows);
+        for (uint32_t b = 0; b < 8; ++b) planes[b * plane_bytes + j] = static_cast<uint8_t>(columns >> (8 * b));
     }
 }
 

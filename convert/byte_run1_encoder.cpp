@@ -10,34 +10,39 @@ namespace {
 constexpr uint32_t kMaxLiteral = 127;
 constexpr uint32_t kMaxRepeat = 128;
 
-// Compresses one plane row of `count` bytes to `out`; answers the bytes written.
+// The length of the run of equal bytes at `src`, at most `most`.
+uint32_t RunLength(const uint8_t* src, uint32_t most) {
+    uint32_t length = 1;
+    while (length < most && src[length] == src[0]) ++length;
+    return length;
+}
+
+// The length of the literal at `src`, at most `most`: it ends before the first byte that
+// starts a run, that is, equals the byte after it. The last byte of the row starts no run.
+uint32_t LiteralLength(const uint8_t* src, uint32_t left, uint32_t most) {
+    uint32_t length = 1;
+    while (length < most && (length + 1 == left || src[length] != src[length + 1])) ++length;
+    return length;
+}
+
+// Compresses one plane row of `count` bytes to `out`; answers the bytes written. Two equal
+// bytes already make a run.
 uint32_t EncodeRow(const uint8_t* src, uint32_t count, uint8_t* out) {
     uint8_t* const start = out;
-    uint32_t literal_start = 0;
-    uint32_t literal = 0;
-    const auto flush_literal = [&] {
-        if (literal == 0) return;
-        *out++ = static_cast<uint8_t>(literal - 1);
-        out = std::copy_n(src + literal_start, literal, out);
-        literal = 0;
-    };
     for (uint32_t i = 0; i < count;) {
-        uint32_t repeat = 1;
-        while (i + repeat < count && src[i + repeat] == src[i] && repeat < kMaxRepeat) ++repeat;
-        // Two equal bytes already make a run.
+        const uint32_t left = count - i;
+        const uint32_t repeat = RunLength(src + i, std::min(left, kMaxRepeat));
         if (repeat > 1) {
-            flush_literal();
             *out++ = static_cast<uint8_t>(257 - repeat);
             *out++ = src[i];
             i += repeat;
             continue;
         }
-        if (literal == kMaxLiteral) flush_literal();
-        if (literal == 0) literal_start = i;
-        ++literal;
-        ++i;
+        const uint32_t literal = LiteralLength(src + i, left, std::min(left, kMaxLiteral));
+        *out++ = static_cast<uint8_t>(literal - 1);
+        out = std::copy_n(src + i, literal, out);
+        i += literal;
     }
-    flush_literal();
     return static_cast<uint32_t>(out - start);
 }
 

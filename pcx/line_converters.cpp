@@ -35,12 +35,19 @@ void StoreWord(uint32_t x, uint32_t word) {
 // Triples of the RGB planes built in `scratch` (red first, or blue first) and copied back.
 void PlanesToTriples(std::array<uint8_t, LineCapacity>& scratch, uint16_t pixels, uint16_t plane_bytes,
                      bool blue_first) {
-    const RgbPlanes rgb{plane_bytes};
-    const uint32_t first = blue_first ? 2 : 0;
+    assert(3u * plane_bytes <= LineCapacity && 3u * pixels <= scratch.size());
+    // Plane pointers rather than a computed position in the triple keep the loop plain
+    // stores at fixed offsets, which the compiler can vectorise.
+    const uint8_t* const red = DecodedLine.data();
+    const uint8_t* const green = red + plane_bytes;
+    const uint8_t* const blue = green + plane_bytes;
+    const uint8_t* const first = blue_first ? blue : red;
+    const uint8_t* const third = blue_first ? red : blue;
+    uint8_t* const triples = scratch.data();
     for (uint32_t x = 0; x < pixels; ++x) {
-        scratch[3 * x + first] = rgb.Red(x);
-        scratch[3 * x + 1] = rgb.Green(x);
-        scratch[3 * x + 2 - first] = rgb.Blue(x);
+        triples[3 * x] = first[x];
+        triples[3 * x + 1] = green[x];
+        triples[3 * x + 2] = third[x];
     }
     CopyBack(scratch, 3u * pixels);
 }

@@ -43,6 +43,12 @@ void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, 
     uint32_t consumed = 0;
     uint32_t stored = 0;
     auto store_run = [&](uint8_t count_byte, uint8_t value) {
+        // A count of one is how a single byte of 192 or more is stored: the common case, and
+        // stored is below needed, so below capacity.
+        if (count_byte == 0xC1) {
+            out[stored++] = value;
+            return;
+        }
         const uint32_t count = std::min<uint32_t>(count_byte & 0x3F, capacity - stored);
         std::memset(out + stored, value, count);
         stored += count;
