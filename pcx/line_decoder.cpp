@@ -49,7 +49,17 @@ void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, 
             out[stored++] = value;
             return;
         }
-        const uint32_t count = std::min<uint32_t>(count_byte & 0x3F, capacity - stored);
+        // Short runs as two fixed 8-byte stores rather than a call. The bytes stored past the
+        // run lie below needed, so the decoding goes on to store them again.
+        const uint32_t count_bits = count_byte & 0x3F;
+        if (count_bits <= 16 && stored + 16 <= needed) {
+            const uint64_t eight = value * 0x0101010101010101ull;
+            std::memcpy(out + stored, &eight, 8);
+            std::memcpy(out + stored + 8, &eight, 8);
+            stored += count_bits;
+            return;
+        }
+        const uint32_t count = std::min(count_bits, capacity - stored);
         std::memset(out + stored, value, count);
         stored += count;
     };
