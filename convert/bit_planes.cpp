@@ -25,10 +25,13 @@ uint64_t TransposeBits8x8(uint64_t rows) {
 void SpreadBits(const uint8_t* pixels, uint32_t plane_bytes, uint8_t* planes) {
     for (uint32_t j = 0; j < plane_bytes; ++j) {
         const uint8_t* eight = pixels + 8 * j;
-        uint64_t rows = 0;
-        for (uint32_t t = 0; t < 8; ++t) rows = rows << 8 | eight[t];
-        const uint64_t columns = TransposeBits8x8(rows);
-        for (uint32_t b = 0; b < 8; ++b) planes[b * plane_bytes + j] = static_cast<uint8_t>(columns >> (8 * b));
+        // Written out, the load compiles to one byte-swapped 8-byte load.
+        const uint64_t rows = uint64_t{eight[0]} << 56 | uint64_t{eight[1]} << 48 | uint64_t{eight[2]} << 40 |
+                              uint64_t{eight[3]} << 32 | uint64_t{eight[4]} << 24 | uint64_t{eight[5]} << 16 |
+                              uint64_t{eight[6]} << 8 | uint64_t{eight[7]};
+        uint64_t columns = TransposeBits8x8(rows);
+        uint8_t* plane = planes + j;
+        for (uint32_t b = 0; b < 8; ++b, plane += plane_bytes, columns >>= 8) *plane = static_cast<uint8_t>(columns);
     }
 }
 
