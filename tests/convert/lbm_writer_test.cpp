@@ -72,6 +72,26 @@ TEST_F(LbmWriterTest, ByteRun1PacketsStayWithinTheirLimitsAndPlaneRows) {
     }
 }
 
+TEST_F(LbmWriterTest, ByteRun1RunsAndLiteralsEndAtTheirExactByteWhateverTheirLength) {
+    // Runs and literals of every length a packet holds, each followed by what ends it: the
+    // encoder's scans go eight bytes at a time, so every end position within eight is met.
+    const auto encoded_alone = [](const Bytes& row) {
+        return Encoded(static_cast<uint16_t>(row.size()), 1, row);
+    };
+    for (uint8_t length = 2; length <= 128; ++length) {
+        const Bytes row = Joined({Repeated(length, 7), Counting(3, 20)});
+        EXPECT_EQ(encoded_alone(row), Joined({{static_cast<uint8_t>(257 - length), 7, 2}, Counting(3, 20)}))
+            << "a run of " << int{length};
+    }
+    for (uint8_t length = 1; length <= 127; ++length) {
+        // The shortest run ends it: two equal bytes, then another.
+        const Bytes row = Joined({Counting(length, 0), {200, 200, 201}});
+        EXPECT_EQ(encoded_alone(row),
+                  Joined({{static_cast<uint8_t>(length - 1)}, Counting(length, 0), {255, 200, 0, 201}}))
+            << "a literal of " << int{length};
+    }
+}
+
 TEST_F(LbmWriterTest, BitPlanesHoldOneBitOfEveryPixelLeftmostPixelInBit7) {
     // Nine pixels, two bytes a plane row: pixel 8 stands in bit 7 of each plane's second byte;
     // the pixels after it are 0 here.
