@@ -4,11 +4,9 @@
 
 #include <fstream>
 
-#include "convert/byte_sink.h"
 #include "pcx/codec_buffers.h"
 #include "pcx/codec_tables.h"
-#include "pcx/pcx_header.h"
-#include "pcx/pcx_line_reader.h"
+#include "tests/convert/format_rows.h"
 
 namespace eps_wpg_test {
 
@@ -25,20 +23,7 @@ std::string FormatBench::Put(const pcx_corpus::Picture& picture) const {
 }
 
 Bytes FormatBench::Write(const std::string& name, FormatWriter& format, uint16_t gamma, uint16_t contrast) const {
-    EXPECT_TRUE(IsPcxFile(name)) << name;
-    const PcxRefusal refusal = ReadPcxHeader(name, false, gamma, contrast);
-    EXPECT_EQ(refusal, PcxRefusal::kNone) << name << ": " << PcxRefusalText(refusal);
-    if (refusal != PcxRefusal::kNone) return {};
-    MemorySink sink;
-    format.WriteHeader(sink);
-    PcxLineReader reader;
-    reader.Open(name);
-    for (uint32_t row = 0; row < PictureHeight; ++row) {
-        reader.ReadLine();
-        format.WriteRow(sink);
-    }
-    format.WriteEnd(sink);
-    return sink.bytes();
+    return convert_test::RowsThroughFormat(name, format, gamma, contrast);
 }
 
 std::filesystem::path FormatBench::Save(const std::string& name, const Bytes& bytes) const {

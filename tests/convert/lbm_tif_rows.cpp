@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "convert/byte_sink.h"
-#include "pcx/pcx_header.h"
-#include "pcx/pcx_line_reader.h"
+#include "tests/convert/format_rows.h"
 
 namespace convert_test {
 
@@ -34,20 +32,7 @@ Bytes WriteThroughFormat(const std::filesystem::path& folder, const pcx_corpus::
                          FormatWriter& format) {
     const std::string name = picture.name + ".PCX";
     SaveFile(folder / name, picture.file);
-    EXPECT_TRUE(IsPcxFile(name)) << name;
-    const PcxRefusal refusal = ReadPcxHeader(name, false, 100, 100);
-    EXPECT_EQ(refusal, PcxRefusal::kNone) << name << ": " << PcxRefusalText(refusal);
-    if (refusal != PcxRefusal::kNone) return {};
-    MemorySink sink;
-    format.WriteHeader(sink);
-    PcxLineReader reader;
-    reader.Open(name);
-    for (uint16_t row = 0; row < PictureHeight; ++row) {
-        reader.ReadLine();
-        format.WriteRow(sink);
-    }
-    format.WriteEnd(sink);
-    return sink.bytes();
+    return RowsThroughFormat(name, format);
 }
 
 Reader PillowReader() {
