@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "convert/byte_sink.h"
+#include "jobs/byte_sink.h"
 
 // Appends the characters of `text`, as bytes, after everything `sink` holds.
 void AppendText(ByteSink& sink, std::string_view text);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "convert/byte_sink.h"
+#include "jobs/byte_sink.h"
 
 // Bytes of one stored row of a picture `width` pixels wide of `kind`. Black-and-white rows
 // hold the picture's width, not BytesPerLine, which a file may pad further.

@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "convert/bmp_format.h"
-#include "convert/frame_steps.h"
-#include "convert/progress_line.h"
-#include "convert/target_file.h"
 #include "convert/writer_frame.h"
 #include "convert/writers.h"
+#include "jobs/job_steps.h"
+#include "jobs/progress_line.h"
+#include "jobs/target_file.h"
 #include "pcx/codec_buffers.h"
 #include "pcx/pcx_header.h"
 #include "pcx/pcx_line_reader.h"

@@ -5,7 +5,7 @@
 // the format code with the sink of the target; it owns the files, the progress line, Esc and
 // the clean-up. The format code touches no file.
 
-#include "convert/byte_sink.h"
+#include "jobs/byte_sink.h"
 
 class FormatWriter {
 public:

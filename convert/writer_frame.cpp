@@ -1,8 +1,8 @@
 #include "convert/writer_frame.h"
 
-#include "convert/frame_steps.h"
-#include "convert/progress_line.h"
-#include "convert/target_file.h"
+#include "jobs/job_steps.h"
+#include "jobs/progress_line.h"
+#include "jobs/target_file.h"
 #include "pcx/pcx_header.h"
 #include "pcx/pcx_line_reader.h"
 #include "textui/key_codes.h"

@@ -13,14 +13,14 @@
 #include "convert/writers.h"
 #include "platform/interrupts.h"
 #include "tests/convert/bmp_tga_pictures.h"
-#include "tests/convert/frame_machine.h"
+#include "tests/jobs/job_machine.h"
 #include "tests/support/rgb_picture.h"
 #include "tests/support/test_machine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using convert_test::FrameMachine;
+using job_test::JobMachine;
 using convert_test::Le16;
 using convert_test::Le32;
 using convert_test::PcxShape;
@@ -73,7 +73,7 @@ TEST_F(BmpTgaWriterTest, EveryKindAndWidthReadsBackAsTheSourceInBothReaders) {
         }
     }
     {
-        FrameMachine machine(folder_.path());
+        JobMachine machine(folder_.path());
         for (std::size_t i = 0; i < cases.size(); ++i) {
             bool cancelled = false;
             // Both stores of the BMP writer: extended memory and the temporary file.
@@ -115,7 +115,7 @@ TEST_F(BmpTgaWriterTest, BmpSizesOffsetsAndRowLengths) {
         {{1, 9, 2, 5}, 4, 62},        // BytesPerLine 7: the row holds the width, not the line
         {{1, 20, 2, 12}, 4, 62},      // BytesPerLine 15
     };
-    FrameMachine machine(folder_.path());
+    JobMachine machine(folder_.path());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.shape.Label());
@@ -159,7 +159,7 @@ TEST_F(BmpTgaWriterTest, TgaHeadersAndSizes) {
         {{1, 10, 3, 3}, 0, 3, 0, 8, 10},        // gray levels 0 and 255: readers refuse 1 bit a pixel
         {{24, 101, 2, 1}, 0, 2, 0, 24, 303},
     };
-    FrameMachine machine(folder_.path());
+    JobMachine machine(folder_.path());
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.shape.Label());
@@ -210,7 +210,7 @@ TEST_F(BmpTgaWriterTest, TheBmpStoreIsTheTemporaryFileOnlyWithoutExtendedMemory)
     convert_test::WritePcx(Path("PIC.PCX"), shape);
     for (const bool xms : {false, true}) {
         SCOPED_TRACE(xms ? "extended memory" : "no extended memory");
-        FrameMachine machine(folder_.path(), [&](machine::Settings& s) { s.xms_kb = xms ? 1024 : 0; });
+        JobMachine machine(folder_.path(), [&](machine::Settings& s) { s.xms_kb = xms ? 1024 : 0; });
         int polls = 0;
         int polls_seeing_the_file = 0;
         machine.pc()->bus.SetService(0x16, [&](platform::Registers& r) {
@@ -236,7 +236,7 @@ TEST_F(BmpTgaWriterTest, EscInEitherBmpPassLeavesNothing) {
     convert_test::WritePcx(Path("PIC.PCX"), shape);
     for (const int esc_at_poll : {3, 10, 14}) {
         SCOPED_TRACE("Esc at look " + std::to_string(esc_at_poll));
-        FrameMachine machine(folder_.path(), [&](machine::Settings& s) {
+        JobMachine machine(folder_.path(), [&](machine::Settings& s) {
             s.xms_kb = 0;
             s.keys = "@wait=" + std::to_string(esc_at_poll) + " Esc";
         });

@@ -1,6 +1,6 @@
 // The byte sink's number forms: little- and big-endian words appended and patched.
 
-#include "convert/byte_sink.h"
+#include "jobs/byte_sink.h"
 
 #include <gtest/gtest.h>
 

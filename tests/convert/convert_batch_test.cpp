@@ -13,7 +13,7 @@
 #include "catalogue/file_catalogue.h"
 #include "convert/convert_menu.h"
 #include "tests/convert/bmp_tga_pictures.h"
-#include "tests/convert/frame_machine.h"
+#include "tests/jobs/job_machine.h"
 #include "tests/shell/program_run.h"
 #include "tests/support/test_machine.h"
 
@@ -302,7 +302,7 @@ TEST_F(ConvertBatchTest, ASourceCutShortStopsTheBatchWithABox) {
 // is not a PCX file; the batch goes on.
 TEST_F(ConvertBatchTest, ASourceThatVanishedIsSkipped) {
     for (const char* name : {"A.PCX", "B.PCX", "C.PCX"}) WritePcx(name, {1, 9, 2, 0});
-    convert_test::FrameMachine machine(folder_.path(), [](machine::Settings& s) { s.keys = kChooseBmp; });
+    job_test::JobMachine machine(folder_.path(), [](machine::Settings& s) { s.keys = kChooseBmp; });
     ASSERT_TRUE(AllocateCatalogue());
     FileCatalogue.Count = 3;
     for (uint16_t i = 0; i < 3; ++i) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "convert/target_file.h"
 #include "convert/writer_frame.h"
+#include "jobs/target_file.h"
 #include "platform/failure.h"
 #include "tests/convert/bmp_tga_pictures.h"
-#include "tests/convert/frame_machine.h"
+#include "tests/jobs/job_machine.h"
 #include "tests/support/test_machine.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(MakeTargetNameTest, ReplacesTheLastThreeCharacters) {
 class TargetFileTest : public ::testing::Test {
 protected:
     test_support::ScratchFolder folder_;
-    convert_test::FrameMachine machine_{folder_.path()};
+    job_test::JobMachine machine_{folder_.path()};
 };
 
 // Rows of the widest true-colour picture, 11403 bytes, fill OutputBuffer (45001 bytes)

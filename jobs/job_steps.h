@@ -1,6 +1,6 @@
 #pragma once
-// Steps of the writer frame that the one-pass frame (RunWriter) and the two-pass BMP writer
-// share.
+// Steps every per-file job shares: the writers' frames (one-pass and BMP's two passes) and the
+// colour jobs.
 
 #include <cstdint>
 #include <string>

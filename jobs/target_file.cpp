@@ -1,4 +1,4 @@
-#include "convert/target_file.h"
+#include "jobs/target_file.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "convert/progress_line.h"
+#include "jobs/progress_line.h"
 
 #include "textui/screen.h"
 #include "textui/window_table.h"

@@ -1,4 +1,4 @@
-#include "tests/convert/frame_machine.h"
+#include "tests/jobs/job_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include "textui/window_table.h"
 #include "xms/xms.h"
 
-namespace convert_test {
+namespace job_test {
 
-FrameMachine::FrameMachine(const std::filesystem::path& folder,
+JobMachine::JobMachine(const std::filesystem::path& folder,
                            const std::function<void(machine::Settings&)>& adjust)
     : pc_([&](machine::Settings& settings) {
           settings.drives = {{'C', folder.string()}};
@@ -28,4 +28,4 @@ FrameMachine::FrameMachine(const std::filesystem::path& folder,
     GlobalSettings.EpsSize = 100;
 }
 
-}  // namespace convert_test
+}  // namespace job_test

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "convert/byte_sink.h"
+#include "jobs/byte_sink.h"
 #include "platform/dos.h"
 
 class TargetFile : public ByteSink {

@@ -1,4 +1,4 @@
-#include "convert/frame_steps.h"
+#include "jobs/job_steps.h"
 
 #include <algorithm>
 
