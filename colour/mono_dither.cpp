@@ -1,7 +1,10 @@
 #include "colour/mono_dither.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <iterator>
+#include <utility>
 
 #include "pcx/codec_buffers.h"
 
@@ -21,19 +24,58 @@ constexpr Share kFloydSteinbergShares[] = {
     {false, 1, 7}, {true, -1, 3}, {true, 0, 5}, {true, 1, 1}};
 constexpr Share kBurkesShares[] = {
     {false, 1, 4}, {false, 2, 2}, {true, -2, 1}, {true, -1, 2}, {true, 0, 4}, {true, 1, 2}, {true, 2, 1}};
+// How far a share reaches left or right of its pixel.
+constexpr uint32_t kReach = 2;
 
-// Spreads the error `error` of pixel `x` of an n-pixel row: added (up to the top level) after a
-// black pixel, subtracted (down to 0) after a white one.
-template <std::size_t N>
-void SpreadError(const Share (&shares)[N], uint32_t x, uint32_t n, uint8_t error, bool white) {
-    for (const Share& share : shares) {
-        const int64_t target = static_cast<int64_t>(x) + share.offset;
-        if (target < 0 || target >= static_cast<int64_t>(n)) continue;
-        uint8_t& level = (share.next_row ? AuxLine : WorkLine)[static_cast<uint32_t>(target)];
-        const uint8_t amount = static_cast<uint8_t>((share.weight * error + 7) / 16);
-        level = white ? static_cast<uint8_t>(std::max(0, level - amount))
-                      : static_cast<uint8_t>(std::min<int>(kTopLevel, level + amount));
+// (weight x error + 7) div 16 for every weight (0 to 7) and error (0 to 31): the largest
+// error is 31, the distance of a level from the side it is dithered to.
+constexpr auto kShareOf = [] {
+    std::array<std::array<uint8_t, kBlackMost + 1>, 8> table{};
+    for (uint32_t weight = 0; weight < table.size(); ++weight) {
+        for (uint32_t error = 0; error <= kBlackMost; ++error) {
+            table[weight][error] = static_cast<uint8_t>((weight * error + 7) / 16);
+        }
     }
+    return table;
+}();
+
+// Gives pixel x's share kShare of its error: added after a black pixel (up to the top level),
+// subtracted after a white one (down to 0); `negate` is all ones after a white pixel. Only
+// pixels within kReach of an edge need `kAtEdge`, which drops shares that fall outside the row.
+template <Share kShare, bool kAtEdge>
+inline void GiveShare(uint32_t x, uint32_t n, uint32_t error, uint32_t negate) {
+    const int64_t target = static_cast<int64_t>(x) + kShare.offset;
+    if constexpr (kAtEdge) {
+        if (target < 0 || target >= static_cast<int64_t>(n)) return;
+    }
+    uint8_t& next = (kShare.next_row ? AuxLine : WorkLine)[static_cast<uint32_t>(target)];
+    const int delta = static_cast<int>((kShareOf[kShare.weight][error] ^ negate) - negate);
+    next = static_cast<uint8_t>(std::clamp(next + delta, 0, int{kTopLevel}));
+}
+
+// Dithers pixel x of an n-pixel row to black (0) or white (1) in WorkLine and spreads its
+// error. Without branches, as black and white follow each other unpredictably: the level's
+// top bit says white, and 63 - level is level XOR 63 for levels 0 to 63.
+template <const auto& kShares, bool kAtEdge>
+inline void DitherPixel(uint32_t x, uint32_t n) {
+    const uint32_t level = WorkLine[x];
+    assert(level <= kTopLevel);
+    const uint32_t white = level >> 5;
+    const uint32_t negate = 0u - white;
+    WorkLine[x] = static_cast<uint8_t>(white);
+    const uint32_t error = level ^ (negate & kTopLevel);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (GiveShare<kShares[I], kAtEdge>(x, n, error, negate), ...);
+    }(std::make_index_sequence<std::size(kShares)>{});
+}
+
+template <const auto& kShares>
+void DitherPixels(uint32_t n) {
+    const uint32_t inner_end = n > kReach ? n - kReach : 0;
+    uint32_t x = 0;
+    for (; x < std::min(kReach, n); ++x) DitherPixel<kShares, true>(x, n);
+    for (; x < inner_end; ++x) DitherPixel<kShares, false>(x, n);
+    for (; x < n; ++x) DitherPixel<kShares, true>(x, n);
 }
 
 }  // namespace
@@ -48,17 +90,10 @@ void ExpandGrayLine(uint16_t w, uint16_t f) {
 void DitherMonoRow(uint16_t n, uint8_t type) {
     assert(type == kFloydSteinberg || type == kBurkes);
     assert(n + 16u <= WorkLine.size());
-    for (uint32_t x = 0; x < n; ++x) {
-        const uint8_t level = WorkLine[x];
-        assert(level <= kTopLevel);
-        const bool white = level > kBlackMost;
-        WorkLine[x] = white ? 1 : 0;
-        const uint8_t error = white ? static_cast<uint8_t>(kTopLevel - level) : level;
-        if (type == kBurkes) {
-            SpreadError(kBurkesShares, x, n, error, white);
-        } else {
-            SpreadError(kFloydSteinbergShares, x, n, error, white);
-        }
+    if (type == kBurkes) {
+        DitherPixels<kBurkesShares>(n);
+    } else {
+        DitherPixels<kFloydSteinbergShares>(n);
     }
     std::fill_n(WorkLine.begin() + n, 16, 0);
     const uint32_t packed = (n + 15u) / 8;
