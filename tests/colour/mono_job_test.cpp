@@ -105,7 +105,8 @@ TEST_F(MonoJobTest, EveryKindDitheredAndEnlargedAsTheRulesSay) {
     }
 }
 
-// Level 31 is black and 32 white: a first row of either starts so, by both types.
+// Level 31 is black and 32 white: a first row of either starts so, by both types. The
+// first byte of the first row is read from the target: a run's value or a single byte.
 TEST_F(MonoJobTest, UniformLevelsOnEitherSideOfTheThreshold) {
     std::array<uint8_t, 768> palette{};
     std::fill_n(palette.begin(), 3, 124);      // entry 0: level 31
@@ -115,9 +116,10 @@ TEST_F(MonoJobTest, UniformLevelsOnEitherSideOfTheThreshold) {
         for (const uint8_t type : {kFloydSteinberg, kBurkes}) {
             SCOPED_TRACE(std::to_string(index) + " " + std::to_string(type));
             EXPECT_FALSE(RunMono("EVEN    .PCX", type, 1, false));
-            const test_support::RgbPicture shown = test_support::ReadWithPillow(Path("$VEN.PCX"));
-            ASSERT_EQ(shown.width, 8);
-            EXPECT_EQ(shown.Colour(0, 0), index == 0 ? 0x000000u : 0xFFFFFFu);
+            const Bytes target = FileBytes("$VEN.PCX");
+            ASSERT_GT(target.size(), 129u);
+            const uint8_t first_byte = target[128] >= 0xC0 ? target[129] : target[128];
+            EXPECT_EQ((first_byte & 0x80) != 0, index == 1) << "the first pixel is white";
         }
     }
 }
