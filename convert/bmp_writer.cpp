@@ -66,7 +66,7 @@ bool WriteRowsBottomUp(ImageStore& store, TargetFile& target, uint16_t row_lengt
 void WriteBmp(const std::string& name, bool& cancelled, bool use_xms, const std::string& temp_dir) {
     uint8_t last_key = 0;
     const std::string source = FileNameOf(name);
-    if (!ReadSourceHeader(source, true)) return;
+    if (!ReadSourceHeader(source, false, true)) return;
 
     const ProgressWindow window;
     const uint16_t row_length = BmpRowLength(ImageKind, PictureWidth);

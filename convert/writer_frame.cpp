@@ -16,7 +16,7 @@ std::string MakeTargetName(const std::string& name, const std::string& extension
 void RunWriter(const std::string& name, bool& cancelled, const WriterTraits& traits, FormatWriter& format) {
     uint8_t last_key = 0;
     const std::string source = FileNameOf(name);
-    if (!ReadSourceHeader(source, traits.tone_settings)) return;
+    if (!ReadSourceHeader(source, false, traits.tone_settings)) return;
     if (ImageKind == kRgbKind && !traits.true_colour) return;
 
     const ProgressWindow window;

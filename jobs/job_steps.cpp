@@ -15,10 +15,10 @@ std::string FileNameOf(const std::string& held_name) {
     return name;
 }
 
-bool ReadSourceHeader(const std::string& file, bool tone_settings) {
+bool ReadSourceHeader(const std::string& file, bool dac_range, bool tone_settings) {
     if (!IsPcxFile(file)) return false;
     constexpr uint16_t kUnchanged = 100;
-    const PcxRefusal refusal = ReadPcxHeader(file, false, tone_settings ? GlobalSettings.Gamma : kUnchanged,
+    const PcxRefusal refusal = ReadPcxHeader(file, dac_range, tone_settings ? GlobalSettings.Gamma : kUnchanged,
                                              tone_settings ? GlobalSettings.Contrast : kUnchanged);
     if (refusal != PcxRefusal::kNone) throw platform::Failure(file + ": " + PcxRefusalText(refusal));
     return true;
