@@ -13,17 +13,13 @@
 #include "colour/target_palette.h"
 #include "pcx/codec_buffers.h"
 #include "pcx/codec_tables.h"
+#include "tests/colour/reduce_reference.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// The standard EGA colours in 8-bit units, as a screen shows them (brown is colour 6).
-constexpr std::array<std::array<uint8_t, 3>, 16> kEgaColours = {{
-    {0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},  {170, 0, 0},    {170, 0, 170},
-    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255},
-}};
+using reduce_reference::kEgaColours;
 
 class ReduceRowsTest : public testing::Test {
 protected:
@@ -49,6 +45,10 @@ TEST_F(ReduceRowsTest, LevelToEgaPicksTheNearestStandardColour) {
     for (int i = 0; i < 16; ++i) {
         const int t = 16 * (kEgaColours[i][0] / 85) + 4 * (kEgaColours[i][1] / 85) + kEgaColours[i][2] / 85;
         EXPECT_EQ(LevelToEga[t], i) << "colour " << i;
+    }
+    // Every combination of levels, against the distance of the weights worked out apart.
+    for (int t = 0; t < 64; ++t) {
+        EXPECT_EQ(LevelToEga[t], reduce_reference::NearestEga(t >> 4, (t >> 2) & 3, t & 3)) << "t = " << t;
     }
 }
 
