@@ -14,19 +14,6 @@ uint8_t CodeOfLevels(uint8_t t) {
                     static_cast<uint8_t>(16 * (t & 3)));
 }
 
-uint8_t NearestDefaultEga(uint8_t code) {
-    uint16_t best = 20000;
-    uint8_t index = 0;
-    for (uint8_t j = 0; j < 16; ++j) {
-        const uint16_t distance = EgaDistance(code, DefaultEgaRegisters[j]);
-        if (distance < best) {
-            best = distance;
-            index = j;
-        }
-    }
-    return index;
-}
-
 void BuildEgaPalette() {
     for (uint8_t i = 0; i < 16; ++i) {
         const uint8_t code = DefaultEgaRegisters[i];
@@ -34,7 +21,7 @@ void BuildEgaPalette() {
         TargetPalette[3 * i + 1] = EgaComponent(code, ColourComponent::kGreen);
         TargetPalette[3 * i + 2] = EgaComponent(code, ColourComponent::kBlue);
     }
-    for (uint8_t t = 0; t < 64; ++t) LevelToEga[t] = NearestDefaultEga(CodeOfLevels(t));
+    for (uint8_t t = 0; t < 64; ++t) LevelToEga[t] = NearestEgaRegister(CodeOfLevels(t), DefaultEgaRegisters);
 }
 
 void Build332Ramp() {
