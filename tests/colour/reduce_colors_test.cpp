@@ -216,6 +216,9 @@ TEST_F(ReduceColorsTest, ReducedPicturesShowTheColoursTheRulesGive) {
         FromCorpus(pcx_corpus::PatternPicture("I1", 8, 1, 4, 1, 0)),
         FromCorpus(pcx_corpus::PatternPicture("I9", 8, 9, 5, 10, 0x33)),
         FromCorpus(pcx_corpus::PatternPicture("I17", 8, 17, 3, 17, 0)),
+        // The widest pictures the codec reads fill the row buffers with their triples.
+        TrueColour("WIDE", Scattered(3801, 2)),
+        FromCorpus(pcx_corpus::PatternPicture("IWIDE", 8, 3801, 2, 3801, 0)),
     };
     // A source placed away from the origin, with its own bytes in the header's spare room.
     PutWord(sources[1].file, 4, 7);
@@ -277,7 +280,9 @@ TEST_F(ReduceColorsTest, FewerColoursThanTheTargetAreOnlyLaidOutAnew) {
     pcx_corpus::Picture mono = pcx_corpus::PatternPicture("MONO", 1, 11, 4, 3, 0xA5);
     mono.file[1] = 2;  // Version: a target of 256 colours gets 5, one of 16 keeps it
     const pcx_corpus::Picture mono_one = pcx_corpus::PatternPicture("MONO1", 1, 1, 3, 1, 0);
+    const pcx_corpus::Picture mono_wide = pcx_corpus::PatternPicture("MWIDE", 1, 3801, 2, 476, 0xFF);
     const pcx_corpus::Picture planar = pcx_corpus::PatternPicture("PLANAR", 4, 9, 3, 3, 0xFF);
+    const pcx_corpus::Picture planar_wide = pcx_corpus::PatternPicture("PWIDE", 4, 3801, 2, 476, 0);
     // A 16-colour source whose header palette is all zero shows the standard 16 colours.
     pcx_corpus::Picture blank = pcx_corpus::PatternPicture("BLANK", 4, 10, 3, 2, 0);
     const Bytes own_map(planar.file.begin() + 16, planar.file.begin() + 64);
@@ -305,7 +310,10 @@ TEST_F(ReduceColorsTest, FewerColoursThanTheTargetAreOnlyLaidOutAnew) {
         {mono, 4, {mono.width, mono.height, mono.rgb}, {}},
         {mono, 8, {mono.width, mono.height, mono.rgb}, black_white},
         {mono_one, 4, {mono_one.width, mono_one.height, mono_one.rgb}, {}},
+        {mono_wide, 4, {mono_wide.width, mono_wide.height, mono_wide.rgb}, {}},
+        {mono_wide, 8, {mono_wide.width, mono_wide.height, mono_wide.rgb}, black_white},
         {planar, 8, {planar.width, planar.height, planar.rgb}, own_colours},
+        {planar_wide, 8, {planar_wide.width, planar_wide.height, planar_wide.rgb}, own_colours},
         {blank, 8, blank_shown, standard_colours},
     };
     std::vector<Target> targets;
