@@ -177,7 +177,7 @@ protected:
     test_support::ScratchFolder screens_;
 };
 
-// Colours on the edges of the levels, the extremes that saturate, and the spec's examples.
+// Colours on the edges of the levels, the extremes that saturate, and (200, 100, 50).
 RgbPicture EdgeColours() {
     const std::vector<Colour> colours = {
         {200, 100, 50}, {255, 255, 255}, {0, 0, 0},     {255, 255, 250}, {63, 64, 191}, {192, 31, 32},
