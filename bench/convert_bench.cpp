@@ -7,19 +7,15 @@
 //
 //   convert_bench [RUNS]
 
-#include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/large_picture.h"
+#include "bench/process_timing.h"
 
 namespace {
 
@@ -37,39 +33,6 @@ const Picture kPictures[] = {
     {"3800x3000x16M", true},
     {"3800x3000x256", false},
 };
-
-struct Timing {
-    double seconds = 1e9;  // best wall time
-    long peak_kb = 0;      // largest resident size seen
-    bool failed = false;
-};
-
-// Runs `command` through the shell in `folder` `runs` times.
-Timing Time(const std::string& command, const fs::path& folder, int runs) {
-    Timing timing;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t child = fork();
-        if (child == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) timing.failed = true;
-        timing.seconds = std::min(timing.seconds, seconds);
-        timing.peak_kb = std::max(timing.peak_kb, usage.ru_maxrss);
-    }
-    return timing;
-}
-
-std::string Vizmor(const std::string& keys) {
-    return "VIZMOR_DISPLAY=headless VIZMOR_SOUND=off VIZMOR_XMS_KB=65535 VIZMOR_KEYS='" + keys + "' '" VIZMOR_PATH
-           "' > /dev/null";
-}
 
 struct Peer {
     const char* tool;
@@ -116,18 +79,12 @@ std::vector<Format> Formats(bool true_colour) {
     return formats;
 }
 
-void Print(const char* tool, const char* format, const Timing& timing) {
-    std::printf("  %-12s %-4s %9.0f ms %9.1f MB%s\n", tool, format, 1000 * timing.seconds, timing.peak_kb / 1024.0,
-                timing.failed ? "  (failed)" : "");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-    std::string pattern = (fs::temp_directory_path() / "vizmor-convert-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 1;
-    const fs::path folder = pattern;
+    const fs::path folder = bench::MakeScratchFolder("vizmor-convert");
+    if (folder.empty()) return 1;
     std::printf("PCX to each format, whole process: best wall time of %d runs, peak resident memory\n", runs);
     for (const Picture& picture : kPictures) {
         if (!bench::WriteLargePcx(folder, kWidth, kHeight, picture.true_colour)) {
@@ -135,10 +92,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s (PCX of %.1f MB)\n", picture.label, fs::file_size(folder / "PICTURE.PCX") / 1e6);
-        Print("cp", "", Time("cp PICTURE.PCX COPY.PCX", folder, runs));
+        bench::PrintTiming("cp", "", bench::Time("cp PICTURE.PCX COPY.PCX", folder, runs));
         for (const Format& format : Formats(picture.true_colour)) {
-            Print("vizmor", format.name, Time(Vizmor(format.keys), folder, runs));
-            for (const Peer& peer : format.peers) Print(peer.tool, format.name, Time(peer.command, folder, runs));
+            bench::PrintTiming("vizmor", format.name, bench::Time(bench::VizmorCommand(format.keys), folder, runs));
+            for (const Peer& peer : format.peers) {
+                bench::PrintTiming(peer.tool, format.name, bench::Time(peer.command, folder, runs));
+            }
         }
         for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
     }

@@ -11,9 +11,10 @@ cd "$(dirname "$0")/.."
 tools/deps.sh
 build=${VIZMOR_BENCH_DIR:-build/bench}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIZMOR_BENCH=ON -DVIZMOR_TESTS=OFF >/dev/null
-cmake --build "$build" -j 2 --target pcx_decode_bench catalogue_scan_bench putline_bench show_picture_bench convert_bench
+cmake --build "$build" -j 2 --target pcx_decode_bench catalogue_scan_bench putline_bench show_picture_bench convert_bench colour_bench
 "$build/bin/pcx_decode_bench" "$@"
 "$build/bin/catalogue_scan_bench" "$@"
 "$build/bin/putline_bench"
 "$build/bin/show_picture_bench" "$@"
 "$build/bin/convert_bench" "$@"
+"$build/bin/colour_bench" "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and starts VIZMOR exactly as a user's first `tools/run.sh` does, headless, in a fresh
 # demo folder: the first screen must list the demo pictures and the run must end with exit
-# code 0. Guards the user's optimised build and the run path, which the tests do not build.
+# code 0; vbeprobe, built beside it, must report. Guards the user's optimised build and the
+# run path, which the tests do not build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
@@ -27,4 +28,10 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   printf 'first run: the first screen does not list "%s"\n' "${missing[@]}" >&2
   exit 1
 fi
-echo "first run: tools/run.sh built VIZMOR and listed the demo folder"
+# vbeprobe is built beside it and reports the emulated adapter's VESA extension.
+if ! "$root/build/release/bin/vbeprobe" >"$work/vbeprobe.txt" 2>&1 || ! grep -q "VESA driver version" "$work/vbeprobe.txt"; then
+  cat "$work/vbeprobe.txt" >&2
+  echo "first run: vbeprobe did not report the VESA extension" >&2
+  exit 1
+fi
+echo "first run: tools/run.sh built VIZMOR and vbeprobe and listed the demo folder"

@@ -3,6 +3,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <exception>
 #include <memory>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "machine/boot/terminal_text.h"
 #include "machine/front/front_end.h"
 #include "machine/front/key_script.h"
 #include "machine/machine.h"
@@ -66,7 +68,7 @@ std::string HostLineEnds(const std::string& text) {
 }  // namespace
 
 int Boot(int argc, const char* const* argv, const char* const* environment, ProgramEntry entry,
-         std::ostream& output, std::ostream& errors, int minimum_terminal_rows) {
+         std::ostream& output, std::ostream& errors, const BootOptions& options) {
     Settings settings;
     std::string error;
     std::vector<front::ScriptStep> steps;
@@ -78,8 +80,8 @@ int Boot(int argc, const char* const* argv, const char* const* environment, Prog
         errors << "VIZMOR_KEYS: " << error << '\n';
         return kBadSettingExitCode;
     }
-    if (AsksForHelpOrVersion(argc, argv)) settings.display = Display::kHeadless;
-    if (TerminalTooShort(settings, minimum_terminal_rows, errors)) return kTerminalTooShortExitCode;
+    if (AsksForHelpOrVersion(argc, argv) || !options.uses_screen) settings.display = Display::kHeadless;
+    if (TerminalTooShort(settings, options.minimum_terminal_rows, errors)) return kTerminalTooShortExitCode;
     FitColumnsToTerminal(settings);
 
     std::unique_ptr<Machine> pc;
@@ -115,7 +117,9 @@ int Boot(int argc, const char* const* argv, const char* const* environment, Prog
         }
         pc->front->Shutdown();
     }
-    output << HostLineEnds(pc->standard_output) << std::flush;
+    const std::string text = HostLineEnds(pc->standard_output);
+    if (options.output_is_terminal) std::setlocale(LC_CTYPE, "");
+    output << (options.output_is_terminal ? ForTerminal(text) : text) << std::flush;
     if (!message.empty()) errors << message << '\n';
     return exit_code;
 }

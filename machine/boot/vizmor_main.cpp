@@ -1,5 +1,7 @@
 // The VIZMOR program on the emulated PC.
 
+#include <unistd.h>
+
 #include <iostream>
 
 #include "machine/boot/boot.h"
@@ -12,5 +14,6 @@ constexpr int kScreenRows = 25;
 }  // namespace
 
 int main(int argc, char** argv, char** environment) {
-    return machine::boot::Boot(argc, argv, environment, VizmorMain, std::cout, std::cerr, kScreenRows);
+    return machine::boot::Boot(argc, argv, environment, VizmorMain, std::cout, std::cerr,
+                               {.minimum_terminal_rows = kScreenRows, .output_is_terminal = isatty(STDOUT_FILENO) == 1});
 }
