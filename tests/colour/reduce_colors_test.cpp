@@ -212,6 +212,8 @@ TEST_F(ReduceColorsTest, ReducedPicturesShowTheColoursTheRulesGive) {
                    })),
         FromCorpus(pcx_corpus::PatternPicture("T2", 24, 2, 4, 5, 0xA5)),
         FromCorpus(pcx_corpus::PatternPicture("T3", 24, 3, 3, 3, 0)),
+        // One row: it is held back and written only after the loop.
+        FromCorpus(pcx_corpus::PatternPicture("T9", 24, 9, 1, 9, 0)),
         FromCorpus(pcx_corpus::PatternPicture("T17", 24, 17, 4, 18, 0xFF)),
         FromCorpus(pcx_corpus::PatternPicture("I1", 8, 1, 4, 1, 0)),
         FromCorpus(pcx_corpus::PatternPicture("I9", 8, 9, 5, 10, 0x33)),
