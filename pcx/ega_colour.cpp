@@ -31,18 +31,23 @@ uint16_t EgaDistance(uint8_t a, uint8_t b) {
                                  Square(Weight(a, 0, 3) - Weight(b, 0, 3)));
 }
 
+uint8_t NearestEgaRegister(uint8_t code, const std::array<uint8_t, 17>& registers) {
+    // Every distance is below 6912: the first register always becomes the best so far.
+    uint16_t best = 10000;
+    uint8_t index = 0;
+    for (uint8_t j = 0; j < 16; ++j) {
+        const uint16_t distance = EgaDistance(code, registers[j]);
+        if (distance < best) {
+            best = distance;
+            index = j;
+        }
+    }
+    return index;
+}
+
 void BuildNearestEga(uint16_t count) {
     for (uint32_t i = 0; i < count && i < NearestEga.size(); ++i) {
         const uint8_t code = RgbToEga(Palette[3 * i], Palette[3 * i + 1], Palette[3 * i + 2]);
-        uint16_t best = 10000;
-        uint8_t index = 0;
-        for (uint8_t j = 0; j < 16; ++j) {
-            const uint16_t distance = EgaDistance(code, EgaRegisters[j]);
-            if (distance < best) {
-                best = distance;
-                index = j;
-            }
-        }
-        NearestEga[i] = index;
+        NearestEga[i] = NearestEgaRegister(code, EgaRegisters);
     }
 }

@@ -17,6 +17,9 @@ extern std::array<uint8_t, 256> NearestEga;
 uint8_t RgbToEga(uint8_t red, uint8_t green, uint8_t blue);
 // Sum of the squared differences of the components' weights (primary 16, secondary 32).
 uint16_t EgaDistance(uint8_t a, uint8_t b);
+// The index (0-15) of the register among the first 16 of `registers` whose colour is nearest
+// to `code`; ties keep the lower index.
+uint8_t NearestEgaRegister(uint8_t code, const std::array<uint8_t, 17>& registers);
 // Fills NearestEga entries 0 to count - 1 from Palette (6-bit units) and EgaRegisters; ties
 // keep the lower register index.
 void BuildNearestEga(uint16_t count);
