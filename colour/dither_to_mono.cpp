@@ -17,8 +17,10 @@
 
 namespace {
 
-// The enlarged width must stay below the widest picture.
+// The enlarged width must stay below the widest picture; the enlarged height must fit the
+// header's 16-bit Ymax.
 constexpr uint32_t kWidthLimit = MaxPcxWidth;
+constexpr uint32_t kHeightLimit = 65535;
 
 class MonoJob : public ColourJob {
 public:
@@ -29,6 +31,7 @@ public:
     std::string Refusal() const override {
         if (ImageKind == kMonoKind) return "as it already is monochrome.";
         if (Width() >= kWidthLimit) return "as it resulting x-size>" + std::to_string(kWidthLimit);
+        if (uint32_t{factor_} * PictureHeight > kHeightLimit) return "as it resulting y-size>" + std::to_string(kHeightLimit);
         return "";
     }
     std::string Verb() const override { return " Dithering "; }
@@ -38,6 +41,11 @@ public:
         header.Planes = 1;
         header.BytesPerLine = RowBytes();
         header.PaletteInfo = 0;
+        // Colours 0 and 1 black and white: readers that take the two colours of a
+        // black-and-white picture from the header show it as such, whatever the source's
+        // palette was.
+        std::fill_n(header.ColorMap, 3, uint8_t{0});
+        std::fill_n(header.ColorMap + 3, 3, uint8_t{255});
         header.Xmin = 0;
         header.Ymin = 0;
         header.Xmax = static_cast<uint16_t>(Width() - 1);

@@ -31,19 +31,6 @@ void PutWord(Bytes& file, std::size_t at, uint16_t value) {
     file[at + 1] = static_cast<uint8_t>(value >> 8);
 }
 
-// The target keeps the source's header palette. pcxtoppm colours the pixels of a
-// black-and-white file from its entries 0 and 1 when they differ (the ColorMap of a
-// 16-colour source); Pillow and ffmpeg show black and white.
-test_support::RgbPicture AsPcxToPpmShows(test_support::RgbPicture black_and_white, const Bytes& source) {
-    constexpr std::size_t kColorMap = 16;
-    const auto entry = [&](std::size_t e) { return source.begin() + static_cast<std::ptrdiff_t>(kColorMap + 3 * e); };
-    if (std::equal(entry(0), entry(1), entry(1))) return black_and_white;
-    for (std::size_t p = 0; p < black_and_white.rgb.size(); p += 3) {
-        std::copy_n(entry(black_and_white.rgb[p] == 0 ? 0 : 1), 3, black_and_white.rgb.begin() + static_cast<std::ptrdiff_t>(p));
-    }
-    return black_and_white;
-}
-
 struct MonoSource {
     int bits;
     uint16_t width;
@@ -88,7 +75,9 @@ TEST_F(MonoJobTest, EveryKindDitheredAndEnlargedAsTheRulesSay) {
         const test_support::RgbPicture expected =
             DitheredReference(GrayLevelsOf(pictures[i], s.bits, s.invert), s.factor, s.type);
         EXPECT_EQ(readings[i].pillow, expected) << "Pillow";
-        EXPECT_EQ(readings[i].netpbm, AsPcxToPpmShows(expected, pictures[i].file)) << "pcxtoppm";
+        // pcxtoppm takes the two colours from the header: they are black and white, whatever
+        // the source's palette (a 16-colour source has one of its own).
+        EXPECT_EQ(readings[i].netpbm, expected) << "pcxtoppm";
         EXPECT_EQ(readings[i].ffmpeg, expected) << "ffmpeg";
 
         const Bytes target = FileBytes(targets[i].filename().string());
@@ -98,6 +87,7 @@ TEST_F(MonoJobTest, EveryKindDitheredAndEnlargedAsTheRulesSay) {
         EXPECT_EQ(target[kPlanes], 1);
         EXPECT_EQ(WordAt(target, kBytesPerLine), (width + 7) / 8);
         EXPECT_EQ(WordAt(target, kPaletteInfo), 0);
+        EXPECT_EQ(Bytes(target.begin() + 16, target.begin() + 22), (Bytes{0, 0, 0, 255, 255, 255}));
         EXPECT_EQ(WordAt(target, kXmin), 0);
         EXPECT_EQ(WordAt(target, kYmin), 0);
         EXPECT_EQ(WordAt(target, kXmax), width - 1);
@@ -124,30 +114,34 @@ TEST_F(MonoJobTest, UniformLevelsOnEitherSideOfTheThreshold) {
     }
 }
 
-// The enlarged width must stay below 3801: 1300 pixels pass at 200 % and not at 300 %.
-// Refusals come in their order: the mark, then black and white, then the width.
+// The enlarged width must stay below 3801: 1300 pixels pass at 200 % and not at 300 %; the
+// enlarged height must fit the header (65535 rows at most). Refusals come in their order:
+// the mark, then black and white, then the width, then the height.
 TEST_F(MonoJobTest, RefusalsInOrderAndTheLimitOfTheEnlargedWidth) {
     struct Case {
         std::string file;
         int bits;
         uint16_t width;
+        uint16_t height;
         uint16_t factor;
         std::string second_line;  // "" when the picture is converted
     };
     const Case cases[] = {
-        {"$MARK.PCX", 1, 1300, 3, "as first letter is a \"$\"."},
-        {"BW.PCX", 1, 1300, 3, "as it already is monochrome."},
-        {"WIDE.PCX", 8, 1300, 3, "as it resulting x-size>3801"},
-        {"EDGE.PCX", 24, 1267, 3, "as it resulting x-size>3801"},
-        {"WIDE.PCX", 8, 1300, 2, ""},
-        {"HALF.PCX", 4, 1900, 2, ""},
+        {"$MARK.PCX", 1, 1300, 2, 3, "as first letter is a \"$\"."},
+        {"BW.PCX", 1, 1300, 2, 3, "as it already is monochrome."},
+        {"WIDE.PCX", 8, 1300, 2, 3, "as it resulting x-size>3801"},
+        {"EDGE.PCX", 24, 1267, 2, 3, "as it resulting x-size>3801"},
+        {"WIDE.PCX", 8, 1300, 2, 2, ""},
+        {"HALF.PCX", 4, 1900, 2, 2, ""},
+        {"TALL.PCX", 8, 1, 21846, 3, "as it resulting y-size>65535"},
+        {"TALL.PCX", 8, 1, 21845, 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " at " + std::to_string(c.factor));
         std::filesystem::remove_all(folder_.path());
         std::filesystem::create_directories(folder_.path());
         const pcx_corpus::Picture picture = pcx_corpus::PatternPicture(
-            "P", c.bits, c.width, 2, pcx_corpus::TightBytesPerLine(c.bits, c.width), 0);
+            "P", c.bits, c.width, c.height, pcx_corpus::TightBytesPerLine(c.bits, c.width), 0);
         Save(c.file, picture.file);
         const std::string base = c.file.substr(0, c.file.find('.'));
         const std::string name = base + std::string(8 - base.size(), ' ') + ".PCX";
