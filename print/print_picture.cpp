@@ -167,6 +167,7 @@ void SendPicture(const std::string& name, uint8_t printer_type) {
 void PrintPcxFile(const std::string& name) {
     InvertOutputReset reset;
     if (!IsPcxFile(name)) return;
+    // A picture the codec refuses has ImageKind 0: it is no black-and-white picture either.
     static_cast<void>(ReadPcxHeader(name, true, GlobalSettings.Gamma, GlobalSettings.Contrast));
     DiscardPendingKeys();
     if (ImageKind != kMonoKind) {

@@ -52,11 +52,10 @@ void PclInterpreter::Take(uint8_t byte) {
         case State::kValue:
             if (byte >= '0' && byte <= '9') {
                 if (!fraction_ && value_ < 100000) value_ = value_ * 10 + (byte - '0');
-            } else if (byte == '-') {
-                negative_ = true;
+            } else if (byte == '-' || byte == '+') {
+                negative_ = byte == '-';
             } else if (byte == '.') {
                 fraction_ = true;
-            } else if (byte == '+') {
             } else if (byte >= 0x60 && byte <= 0x7E) {
                 // A lower-case parameter: the same group goes on with the next value.
                 ends_after_data_ = false;

@@ -75,17 +75,24 @@ TEST_F(PagePrinterTest, FanFoldPaperCarriesOnOntoTheNextPage) {
 
 TEST_F(PagePrinterTest, LaserJetRasterAtEachResolutionPrintsAtItsDotSize) {
     const Dots picture = print_test::DotsOf(45, 27, print_test::TestShape());
+    const struct {
+        int dpi;
+        std::string stream;
+    } jobs[] = {
+        {75, Netpbm("pbmtolj -resolution 75", picture)},
+        {300, Netpbm("pbmtolj -resolution 300", picture)},
+        // Our own streams, whose rows carry the line's padding bytes too.
+        {100, print_test::LaserStream(picture, 100, false, 8)},
+        {150, print_test::LaserStream(picture, 150, false, 8)},
+    };
     int page = 0;
-    for (const int dpi : {75, 100, 150, 300}) {
-        PrintJob(Netpbm("pbmtolj -resolution " + std::to_string(dpi), picture));
+    for (const auto& job : jobs) {
+        PrintJob(job.stream);
         const Dots printed = Page(++page);
         EXPECT_EQ(printed.width, 2550);
         EXPECT_EQ(printed.height, 3300);
-        ExpectSameDots(printed, picture.Scaled(300 / dpi, 300 / dpi), std::to_string(dpi) + " dpi");
+        ExpectSameDots(printed, picture.Scaled(300 / job.dpi, 300 / job.dpi), std::to_string(job.dpi) + " dpi");
     }
-    // Our own stream, whose rows carry the line's padding too.
-    PrintJob(print_test::LaserStream(picture, 150, false, 8));
-    ExpectSameDots(Page(++page), picture.Scaled(2, 2), "our stream at 150 dpi");
     EXPECT_FALSE(HasPage(page + 1)) << "one page a job: the form feed ends it";
 }
 

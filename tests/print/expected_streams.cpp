@@ -43,16 +43,19 @@ std::string LaserStream(const Dots& picture, int dpi, bool invert, int bytes_per
 }
 
 void ExpectSameDots(const Dots& actual, const Dots& expected, const std::string& label) {
+    const auto at = [](const Dots& dots, int x, int y) -> uint8_t {
+        return x < dots.width && y < dots.height ? dots.At(x, y) : 0;
+    };
     const int width = std::max(actual.width, expected.width);
     const int height = std::max(actual.height, expected.height);
-    const Dots a = actual.Crop(0, 0, width, height);
-    const Dots e = expected.Crop(0, 0, width, height);
     int reported = 0;
     for (int y = 0; y < height && reported < 5; ++y) {
         for (int x = 0; x < width && reported < 5; ++x) {
-            if (a.At(x, y) != e.At(x, y)) {
-                ADD_FAILURE() << label << ": at " << x << "," << y << " " << (a.At(x, y) ? "a dot" : "paper")
-                              << " where " << (e.At(x, y) ? "a dot" : "paper") << " belongs";
+            const uint8_t a = at(actual, x, y);
+            const uint8_t e = at(expected, x, y);
+            if (a != e) {
+                ADD_FAILURE() << label << ": at " << x << "," << y << " " << (a ? "a dot" : "paper") << " where "
+                              << (e ? "a dot" : "paper") << " belongs";
                 ++reported;
             }
         }
