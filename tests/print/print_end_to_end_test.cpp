@@ -70,7 +70,7 @@ TEST_F(PrintEndToEndTest, ThePagePrinterShowsThePictureAtItsDotSize) {
     // The pages go to a folder of their own elsewhere: in the picture's folder it would be
     // listed before the picture.
     const std::filesystem::path pages = screens_.path();
-    Run(std::string(kMatrixLow) + " " + kLaser75, "page:" + pages.string());
+    Run(std::string(kMatrixLow) + " " + kLaser75 + " " + kMatrixHigh, "page:" + pages.string());
     // A matrix page: 8.5 x 11 inch at 120 x 72 dots an inch, a 60-dpi pixel two dots wide.
     const Dots matrix_page = print_test::ReadPngDots(pages / "lpt1-page-0001.png");
     EXPECT_EQ(matrix_page.width, 1020);
@@ -81,7 +81,9 @@ TEST_F(PrintEndToEndTest, ThePagePrinterShowsThePictureAtItsDotSize) {
     EXPECT_EQ(laser_page.width, 2550);
     EXPECT_EQ(laser_page.height, 3300);
     ExpectSameDots(laser_page, picture.Scaled(4, 4), "LaserJet page");
-    EXPECT_FALSE(std::filesystem::exists(pages / "lpt1-page-0003.png"));
+    // At high density each column comes twice at 120 dpi: the same dots.
+    ExpectSameDots(print_test::ReadPngDots(pages / "lpt1-page-0003.png"), picture.Scaled(2, 1), "matrix page, HIGH");
+    EXPECT_FALSE(std::filesystem::exists(pages / "lpt1-page-0004.png"));
 }
 
 TEST_F(PrintEndToEndTest, FaultsOfTheRealPortsShowTheirMessageAndNothingHangs) {
