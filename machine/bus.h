@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/interrupts.h"
@@ -80,6 +81,13 @@ public:
     // stays in the BIOS data area.
     void BeforeRead(uint32_t first, std::size_t length);
 
+    // Runs `listener` each time the program starts to wait for a key with none in the
+    // keyboard buffer (so that a printer can end the job the program has finished).
+    void OnProgramWaits(std::function<void()> listener) { wait_listeners_.push_back(std::move(listener)); }
+    void ProgramWaits() {
+        for (const auto& listener : wait_listeners_) listener();
+    }
+
     // A call of the program that is work, made outside the bus (DOS, memory writes, the heap).
     void Work() { ++work_done_; }
     // How much work the program has done so far; compare two answers to see whether it
@@ -106,6 +114,7 @@ private:
         std::function<void()> before_read;
     };
     std::vector<ReadWatch> read_watches_;
+    std::vector<std::function<void()>> wait_listeners_;
 };
 
 }  // namespace machine

@@ -8,6 +8,7 @@
 #include "machine/front/screen_width.h"
 #include "machine/keyboard/keyboard.h"
 #include "machine/memory.h"
+#include "machine/printer/printer_ports.h"
 #include "machine/timer/interval_timer.h"
 #include "machine/vga/adapter.h"
 #include "machine/xms/xms_driver.h"
@@ -28,6 +29,7 @@ Machine::Machine(const Settings& machine_settings)
     if (settings.xms_kb != 0) xms = std::make_unique<xms::XmsDriver>(*this, settings.xms_kb);
     dos = std::make_unique<dos::Dos>(*this, settings.drives, std::string(), settings.disk_free_kb);
     vga = std::make_unique<vga::Adapter>(*this, settings.adapter, settings.vram_kb.value_or(0));
+    printer = std::make_unique<printer::PrinterPorts>(*this);
     if (settings.columns < 80) front::LimitScreenColumns(*this, settings.columns);
 }
 

@@ -21,6 +21,7 @@ namespace keyboard { class Keyboard; }
 namespace timer { class IntervalTimer; }
 namespace cpu { class Processor; }
 namespace vga { class Adapter; }
+namespace printer { class PrinterPorts; }
 
 class Machine {
 public:
@@ -49,6 +50,7 @@ public:
     std::unique_ptr<xms::XmsDriver> xms;  // none when settings.xms_kb is 0
     std::unique_ptr<dos::Dos> dos;        // files and folders over the host's, through settings.drives
     std::unique_ptr<vga::Adapter> vga;
+    std::unique_ptr<printer::PrinterPorts> printer;  // LPT1 to LPT3, through settings.lpt
 };
 
 // The machine platform calls reach; fails an assertion when none is bound.

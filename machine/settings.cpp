@@ -81,7 +81,7 @@ bool ReadSettings(const char* const* environment, Settings& settings, std::strin
         } else if (name == "VIZMOR_DRIVES") {
             good = ParseDrives(value, settings.drives);
         } else if (name == "VIZMOR_LPT1" || name == "VIZMOR_LPT2" || name == "VIZMOR_LPT3") {
-            settings.lpt[name.back() - '1'] = std::string(value);
+            good = printer::ParsePrinterTarget(value, settings.lpt[name.back() - '1']);
         } else if (name == "VIZMOR_KEYS") {
             settings.keys = std::string(value);
         } else if (name == "VIZMOR_REFUSE_MODE") {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "machine/printer/printer_target.h"
+
 namespace machine {
 
 enum class Display { kTerminal, kWindow, kHeadless };
@@ -22,7 +24,11 @@ struct Settings {
     // The free space of a small disk: every drive reports at most this much, and the
     // program's writes use it up (unset: the host's own free space).
     std::optional<uint32_t> disk_free_kb;
-    std::string lpt[3];                    // where printer bytes go
+    // Where the bytes of LPT1 to LPT3 go.
+    printer::PrinterTarget lpt[3] = {printer::DefaultPrinterTarget(0), printer::DefaultPrinterTarget(1),
+                                     printer::DefaultPrinterTarget(2)};
+    // How long a printer waits for a pipe to take a byte before it reports a time-out.
+    uint32_t printer_timeout_ms = 5000;
     std::string keys;                      // the headless key script
     bool sound = true;                     // VIZMOR_SOUND=off silences tones
     uint32_t heap_bytes = 400 * 1024;      // free heap the machine reports to the program

@@ -338,7 +338,10 @@ void RunCommand(BrowseState& state) {
         case kKeyF3: RunTaggedJob(state, ConvertTaggedFiles); break;
         case kKeyF4: RunTaggedJob(state, TransformColors); break;
         case kKeyF6:
-            if (CursorEntry(state).Kind == kPcxKind) PrintPcxFile(EntryFileName(CursorEntry(state)));
+            if (CursorEntry(state).Kind == kPcxKind) {
+                const std::string name = EntryFileName(CursorEntry(state));
+                RunJob([&] { PrintPcxFile(name); });
+            }
             state.key = 0;
             break;
         case kKeyF7:

@@ -27,6 +27,9 @@ constexpr const char* kUsageText =
     "  VIZMOR_REFUSE_MODE   a VESA mode (hexadecimal, 100-3FFF) the BIOS lists but\r\n"
     "                       refuses to set (none)\r\n"
     "  VIZMOR_SOUND         off silences the speaker (on)\r\n"
+    "  VIZMOR_LPT1 .. VIZMOR_LPT3  where printer bytes go: file:PATH (appended),\r\n"
+    "                       pipe:COMMAND, page:FOLDER (PNG pages)\r\n"
+    "                       (file:vizmor-lpt1.prn in the start folder)\r\n"
     "  VIZMOR_KEYS          the headless key script\r\n";
 
 }  // namespace

@@ -48,6 +48,7 @@ void Keyboard::Service(platform::Registers& registers) {
 }
 
 void Keyboard::ReadKey(platform::Registers& registers, bool extended) {
+    if (buffer_.empty()) machine_.bus.ProgramWaits();
     while (buffer_.empty()) machine_.front->KeyboardIdle(true);
     const BiosKey key = buffer_.front();
     buffer_.pop_front();

@@ -77,7 +77,7 @@ TEST(BootTest, AUsedUpKeyScriptEndsTheRunWithCode3) {
 TEST(BootTest, ABadSettingIsRefusedWithOneLineNamingItBeforeTheProgramRuns) {
     const char* bad[] = {"VIZMOR_DISPLAY=paper", "VIZMOR_XMS_KB=70000", "VIZMOR_KEYS=Enter Bogus",
                          "VIZMOR_SOUND=loud", "VIZMOR_DRIVES=C", "VIZMOR_REFUSE_MODE=13", "VIZMOR_REFUSE_MODE=4000",
-                         "VIZMOR_REFUSE_MODE=10x"};
+                         "VIZMOR_REFUSE_MODE=10x", "VIZMOR_LPT1=lp", "VIZMOR_LPT2=file:", "VIZMOR_LPT3=printer:x"};
     for (const char* setting : bad) {
         SCOPED_TRACE(setting);
         const BootRun run = BootWith({"VIZMOR_DISPLAY=headless", setting}, EchoArgumentsAndEnvironment);
