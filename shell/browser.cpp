@@ -12,6 +12,7 @@
 #include "platform/dos.h"
 #include "platform/failure.h"
 #include "print/print_picture.h"
+#include "shell/ansi_screen.h"
 #include "shell/current_directory.h"
 #include "shell/dialogs.h"
 #include "shell/file_list_screen.h"
@@ -135,12 +136,7 @@ void SetAllTags(BrowseState& state, uint8_t tagged) {
 
 void ShowStoredAnsiFile(const FileEntry& entry) {
     OpenBackdropWindow();
-    switch (GlobalSettings.AnsiLines) {
-        case 1: SetLines43(); break;
-        case 2: SetLines50(); break;
-        default: SetLines25(); break;
-    }
-    OpenBackdropWindow();
+    OpenAnsiScreen();
     uint8_t key = 0;
     ShowAnsiFile(EntryFileName(entry), key, GlobalSettings.AnsiDelay);
     if (key != kKeyEsc) ReadKeyCode();

@@ -189,6 +189,42 @@ TEST_F(BrowserTerminalTest, AShortTerminalIsRefusedWithOneLine) {
     EXPECT_EQ(terminal.Output(), "vizmor: the terminal has 24 rows; at least 25 are needed\r\n");
 }
 
+// ANSI art in 50 lines fills a terminal of 50 rows. Made smaller, the terminal shows the
+// notice of the size the screen needs, and Esc still ends the display, which brings the
+// list back in 25 rows.
+TEST_F(BrowserTerminalTest, FiftyLinesOfAnsiArtFillATallTerminalAndEscEndsThemInASmallOne) {
+    // The last row, then the top-left cell written again and again: about three minutes at
+    // the largest delay.
+    std::string art = "\x1b[50;1Hlast row";
+    for (int i = 0; i < 3000; ++i) art += "\x1b[1;1Hx";
+    folder_.Write("TALL.ANS", art);
+    PtyOptions options = Options({});
+    options.rows = 50;
+    PtyTerminal terminal(options);
+    ASSERT_TRUE(terminal.WaitForText("TALL    .ANS")) << terminal.ScreenText();
+    // ANSI settings: the delay 1000, then 50 lines (the second item twice), then Return.
+    terminal.SendText("a", VTERM_MOD_ALT);
+    terminal.SendKey(VTERM_KEY_ENTER);
+    terminal.SendText("1000");
+    for (VTermKey key : {VTERM_KEY_ENTER, VTERM_KEY_DOWN, VTERM_KEY_ENTER, VTERM_KEY_ENTER, VTERM_KEY_DOWN,
+                         VTERM_KEY_ENTER}) {
+        terminal.SendKey(key);
+    }
+    ASSERT_TRUE(terminal.WaitFor([&] { return terminal.ScreenText().find("ANSI settings") == std::string::npos; }));
+    // "..", BANDS, NOTES, TALL.
+    for (int i = 0; i < 3; ++i) terminal.SendKey(VTERM_KEY_DOWN);
+    terminal.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(terminal.WaitFor([&] { return terminal.Row(49).starts_with("last row"); })) << terminal.ScreenText();
+    EXPECT_TRUE(terminal.Row(0).starts_with("x"));
+    terminal.Resize(30, 80);
+    ASSERT_TRUE(terminal.WaitForText("Make the terminal at least 80 x 50 to go on")) << terminal.ScreenText();
+    terminal.SendKey(VTERM_KEY_ESCAPE);
+    ASSERT_TRUE(terminal.WaitForText("BANDS   .PCX")) << terminal.ScreenText();
+    EXPECT_EQ(terminal.ScreenText().find("Make the terminal"), std::string::npos);
+    terminal.SendText("q", VTERM_MOD_ALT);
+    EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
 // The machine settings the README's table lists.
 std::set<std::string> ReadmeSettings() {
     std::ifstream readme(VIZMOR_SOURCE_DIR "/README.md");

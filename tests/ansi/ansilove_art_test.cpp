@@ -1,0 +1,64 @@
+// Real ANSI art no one here wrote (the examples that come with ansilove): the screen VIZMOR
+// leaves after each, as the headless key script writes it, against the bottom 25 rows of
+// what ansilove renders of the same file, cell by cell (ansilove_cells.py).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/shell/program_run.h"
+#include "tests/support/test_machine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kExamples = "/usr/share/doc/ansilove/examples";
+
+// Runs `command` and answers its standard output; `status` gets its exit status.
+std::string Output(const std::string& command, int& status) {
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return output;
+    char buffer[4096];
+    for (std::size_t count = 0; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, count);
+    status = pclose(pipe);
+    return output;
+}
+
+struct Artwork {
+    const char* file;
+    // The cells where the two differ, as ansilove_cells.py lists them, and why.
+    const char* differences;
+};
+
+class AnsiloveArtTest : public ::testing::TestWithParam<Artwork> {};
+
+TEST_P(AnsiloveArtTest, TheScreenIsTheBottomOfWhatAnsiloveRenders) {
+    const Artwork& art = GetParam();
+    ASSERT_TRUE(fs::exists(kExamples / art.file)) << "ansilove's examples are missing (tools/deps.sh installs them)";
+    test_support::ScratchFolder folder;
+    fs::copy_file(kExamples / art.file, folder.path() / "ART.ANS");
+    const fs::path text = folder.path() / "screen.txt";
+    const fs::path attrs = folder.path() / "screen.attrs";
+    const auto run = test_support::RunVizmor(folder.path(), "@text=" + text.string() + " @attrs=" + attrs.string() + " Esc",
+                                             {}, {"ART.ANS"});
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    int status = -1;
+    const std::string output = Output("/usr/bin/python3 " VIZMOR_SOURCE_DIR "/tests/ansi/ansilove_cells.py " +
+                                          (folder.path() / "ART.ANS").string() + " " + text.string() + " " +
+                                          attrs.string() + " " + folder.path().string(),
+                                      status);
+    const std::string differing = output.substr(0, output.rfind("cells "));
+    EXPECT_EQ(differing, art.differences) << output;
+    EXPECT_NE(output.find("cells 2000 differ"), std::string::npos) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, AnsiloveArtTest,
+                         ::testing::Values(Artwork{"burps/bs-alove.ans", ""}, Artwork{"burps/bs-ansilove.ans", ""},
+                                           Artwork{"cleaner/cl!-al02.ans", ""}, Artwork{"cleaner/cl!-al05.ans", ""},
+                                           Artwork{"nail/n-silove.ans", ""}));
+
+}  // namespace
