@@ -41,7 +41,8 @@ uint8_t ShowSlidePicture(uint16_t index) {
     if (GlobalSettings.AutoMode) GlobalSettings.CurrentMode = AutoChooseMode(index);
     uint8_t key = 0;
     ShowPicture(index, key, false);
-    if (key != kKeyEsc) PauseAfterSlide();
+    // A picture whose mode could not be set ends the show at once, without the pause.
+    if (key != kKeyEsc && ModeSetOk() != 0) PauseAfterSlide();
     GlobalSettings.CurrentMode = saved;
     return key;
 }

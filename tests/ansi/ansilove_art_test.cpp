@@ -1,12 +1,15 @@
 // Real ANSI art no one here wrote (the examples that come with ansilove): the screen VIZMOR
 // leaves after each, as the headless key script writes it, against the bottom 25 rows of
-// what ansilove renders of the same file, cell by cell (ansilove_cells.py).
+// what ansilove renders of the same file, cell by cell (ansilove_cells.py). Four of the five
+// end with a SAUCE record, which neither shows; one of them also carries a second record in
+// the middle of its art without the 1Ah before it, which both show (in black on black).
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/shell/program_run.h"
 #include "tests/support/test_machine.h"
@@ -30,8 +33,10 @@ std::string Output(const std::string& command, int& status) {
 
 struct Artwork {
     const char* file;
-    // The cells where the two differ, as ansilove_cells.py lists them, and why.
-    const char* differences;
+    // A cell where the two differ ("ROW,COLUMN"), left out of the comparison, and what the
+    // screen shows there (the start of its row); empty when they agree everywhere.
+    const char* differing_cell;
+    const char* row_starts;
 };
 
 class AnsiloveArtTest : public ::testing::TestWithParam<Artwork> {};
@@ -49,16 +54,25 @@ TEST_P(AnsiloveArtTest, TheScreenIsTheBottomOfWhatAnsiloveRenders) {
     int status = -1;
     const std::string output = Output("/usr/bin/python3 " VIZMOR_SOURCE_DIR "/tests/ansi/ansilove_cells.py " +
                                           (folder.path() / "ART.ANS").string() + " " + text.string() + " " +
-                                          attrs.string() + " " + folder.path().string(),
+                                          attrs.string() + " " + folder.path().string() + " " + art.differing_cell,
                                       status);
-    const std::string differing = output.substr(0, output.rfind("cells "));
-    EXPECT_EQ(differing, art.differences) << output;
-    EXPECT_NE(output.find("cells 2000 differ"), std::string::npos) << output;
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output, "cells 2000 differ 0\n");
+    if (*art.differing_cell == '\0') return;
+    const std::vector<std::string> screen = test_support::ReadScreen(text);
+    const int row = std::stoi(art.differing_cell);
+    ASSERT_GE(screen.size(), static_cast<std::size_t>(row));
+    EXPECT_TRUE(screen[static_cast<std::size_t>(row - 1)].starts_with(art.row_starts)) << screen[static_cast<std::size_t>(row - 1)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, AnsiloveArtTest,
-                         ::testing::Values(Artwork{"burps/bs-alove.ans", ""}, Artwork{"burps/bs-ansilove.ans", ""},
-                                           Artwork{"cleaner/cl!-al02.ans", ""}, Artwork{"cleaner/cl!-al05.ans", ""},
-                                           Artwork{"nail/n-silove.ans", ""}));
+                         ::testing::Values(Artwork{"burps/bs-alove.ans", "", ""},
+                                           Artwork{"burps/bs-ansilove.ans", "", ""},
+                                           // This one ends with a 1Ah that precedes no SAUCE record:
+                                           // shown as its character (an arrow) after the last line,
+                                           // where ansilove stops at any 1Ah.
+                                           Artwork{"cleaner/cl!-al02.ans", "25,1", "\u2192 "},
+                                           Artwork{"cleaner/cl!-al05.ans", "", ""},
+                                           Artwork{"nail/n-silove.ans", "", ""}));
 
 }  // namespace

@@ -7,7 +7,13 @@ backgrounds (no blink). The glyph of every character code is taken from ansilove
 renders a file that holds all 256 codes, and a cell of the artwork is compared with the
 glyph of the code VIZMOR shows there, in VIZMOR's foreground and background colours.
 
-usage: ansilove_cells.py ART.ANS TEXT ATTRS WORK_FOLDER
+ansilove's picture ends with the last row it drew on, while the PC's screen scrolls one row
+further when the art ends with a line feed (the cursor's row is always on the screen): the
+last row of the picture is matched with the last row of the screen that is not blank, and the
+rows below it must be blank.
+
+usage: ansilove_cells.py ART.ANS TEXT ATTRS WORK_FOLDER [ROW,COLUMN ...]
+The cells given (1-based) are left out: where the two are known to differ.
 Prints one line per cell that differs ("row column: ..."), then "cells N differ M"; the
 exit code is 0 when every cell agrees, 1 otherwise, 2 when something could not be run.
 """
@@ -69,8 +75,17 @@ def glyph_table(work):
             for code in range(256) if code not in UNDRAWN}
 
 
+def is_blank(character, attribute):
+    """Whether a cell shows nothing but black: a blank on black, or a full block in black."""
+    value = int(attribute, 16)
+    if character == "\u2588":
+        return value & 15 == 0
+    return (value >> 4) & 7 == 0
+
+
 def main():
     ans, text_path, attrs_path, work = sys.argv[1:5]
+    left_out = {tuple(int(n) - 1 for n in cell.split(",")) for cell in sys.argv[5:]}
     glyphs = glyph_table(work)
     codes = code_of()
     with open(text_path, encoding="utf-8") as text_file:
@@ -79,15 +94,22 @@ def main():
         attrs = attrs_file.read().split("\n")[:-1]
     art, columns, rows = render(ans, os.path.join(work, "art.png"))
     screen_rows = len(text)
+    blank_code = codes[" "]
+    bottom = screen_rows - 1
+    while bottom > 0 and all((bottom, i) in left_out or (codes.get(c) in (blank_code, 0xDB) and
+                             is_blank(c, attrs[bottom][2 * i:2 * i + 2])) for i, c in enumerate(text[bottom])):
+        bottom -= 1
     differing = 0
     for row in range(screen_rows):
-        art_row = rows - screen_rows + row  # the screen shows the bottom of the artwork
+        art_row = rows - 1 - (bottom - row)  # the screen shows the bottom of the artwork
         for column in range(min(columns, len(text[row]))):
+            if (row, column) in left_out:
+                continue
             code = codes.get(text[row][column], -1)
             attribute = int(attrs[row][2 * column:2 * column + 2], 16)
             foreground = PC_COLOURS[attribute & 15]
             background = PC_COLOURS[(attribute >> 4) & 7]  # bit 7 blinks
-            if art_row < 0:
+            if art_row < 0 or art_row >= rows:
                 shown = [(0, 0, 0)] * (CELL_WIDTH * CELL_HEIGHT)
             else:
                 shown = cell_pixels(art, column, art_row)

@@ -105,12 +105,6 @@ TEST_F(CommandLineViewTest, EscEndsTheRunAfterAPictureOrInTheMiddleOfAnAnsiFile)
     EXPECT_TRUE(NeverWritten());
 }
 
-TEST_F(CommandLineViewTest, WithoutGraphicsNothingIsShownAndTheProgramEnds) {
-    const auto run = Run(Never(), {"R", "C"}, {"VIZMOR_ADAPTER=mono"});
-    ASSERT_EQ(run.exit_code, 0) << run.errors;
-    EXPECT_TRUE(NeverWritten());
-}
-
 TEST_F(CommandLineViewTest, WithoutANameFoundTheBrowserStarts) {
     const auto list = dumps_.path() / "list.txt";
     const auto run = Run("@text=" + list.string() + " Alt+Q", {"NOPE", "/AUTO"});

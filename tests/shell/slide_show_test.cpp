@@ -41,13 +41,12 @@ TEST_F(SlideShowTest, AnAnsiFileInFiftyLinesAndAPictureAlternateUntilEsc) {
     folder_.Write("A.ANS", "\x1b[50;1Hbottom");
     folder_.Write("B.PCX", test_support::UniformPcx(320, 200, kRed));
     // 50 lines (the second item twice), F7 for the picture's own mode, then ".." A B with
-    // both files tagged. The script presses its keys while the show pauses after a slide,
-    // and where the next pass passes over "..", with the picture still shown.
+    // both files tagged. The script presses its keys while the show pauses after a slide.
     std::string keys = "Alt+A Down Enter Enter Down Enter F7 Down Space Space F8 ";
-    for (int n = 1; n <= 5; ++n) keys += slides_.Dump(n) + (n < 5 ? "Space " : "Esc ");
+    for (int n = 1; n <= 4; ++n) keys += slides_.Dump(n) + (n < 4 ? "Space " : "Esc ");
     const auto run = Run(keys + Dump("list.txt") + "Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
-    for (int n : {1, 4}) {
+    for (int n : {1, 3}) {
         SCOPED_TRACE(n);
         const Slide ansi = slides_.Read(n);
         EXPECT_FALSE(ansi.picture);
@@ -55,7 +54,7 @@ TEST_F(SlideShowTest, AnAnsiFileInFiftyLinesAndAPictureAlternateUntilEsc) {
         ASSERT_EQ(ansi.text.size(), 50u);
         EXPECT_TRUE(ansi.text[49].starts_with("bottom"));
     }
-    for (int n : {2, 3, 5}) {
+    for (int n : {2, 4}) {
         SCOPED_TRACE(n);
         const Slide picture = slides_.Read(n);
         EXPECT_TRUE(picture.picture && picture.uniform && picture.colour == kRed);

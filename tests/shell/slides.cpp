@@ -35,8 +35,9 @@ std::string UniformPcx(int width, int height, Colour colour) {
 }
 
 std::string GifHeader() {
-    // Signature, 16 x 16 pixels, a global colour table of 2 entries, then the trailer.
-    return std::string("GIF89a\x10\x00\x10\x00\x80\x00\x00", 13) + std::string(6, '\0') + ";";
+    // Signature, 16 x 16 pixels, a global colour table of 2 entries, then the trailer
+    // after room for the header the listing reads.
+    return std::string("GIF89a\x10\x00\x10\x00\x80\x00\x00", 13) + std::string(51, '\0') + ";";
 }
 
 std::filesystem::path SlideFiles::Path(int n, const char* extension) const {
