@@ -1,5 +1,6 @@
 #include "ansi/ansi_viewer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ansi/ansi_delay.h"

@@ -152,13 +152,7 @@ void ShowStoredPicture(const BrowseState& state) {
         return;
     }
     const uint8_t saved = GlobalSettings.CurrentMode;
-    // A picture of 256 colours or fewer is never shown in a deeper mode than it needs.
-    if (VideoModeList[GlobalSettings.CurrentMode - 1].Bits > 8 && entry.Depth <= 8) {
-        GlobalSettings.CurrentMode = AutoChooseMode(static_cast<uint16_t>(state.cursor));
-    }
-    if (GlobalSettings.AutoMode) {
-        GlobalSettings.CurrentMode = AutoChooseMode(static_cast<uint16_t>(state.cursor));
-    }
+    GlobalSettings.CurrentMode = ModeForPicture(static_cast<uint16_t>(state.cursor));
     uint8_t key = 0;
     ShowPicture(static_cast<uint16_t>(state.cursor), key, true);
     if (ModeSetOk() == 0) GraphicsFailureBox();
@@ -474,6 +468,16 @@ void RunBrowser() {
         BlankListRows();
     }
     platform::ChangeDirectory(GlobalSettings.StartDir);
+}
+
+uint8_t ModeForPicture(uint16_t entry_index) {
+    // A picture of 256 colours or fewer is never shown in a deeper mode than it needs.
+    uint8_t mode = GlobalSettings.CurrentMode;
+    if (VideoModeList[mode - 1].Bits > 8 && FileCatalogue.Entries[entry_index].Depth <= 8) {
+        mode = AutoChooseMode(entry_index);
+    }
+    if (GlobalSettings.AutoMode) mode = AutoChooseMode(entry_index);
+    return mode;
 }
 
 uint8_t AutoChooseMode(uint16_t entry_index) {

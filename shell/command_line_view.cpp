@@ -48,13 +48,14 @@ void AddFilesFound(const std::string& pattern, uint16_t& n) {
     }
 }
 
-void Beep() { ::Beep(3000, 100); }
+// The tone after each file, before the wait for a key.
+void FileShownTone() { Beep(3000, 100); }
 
 uint8_t ShowNamedPicture(uint16_t k) {
     GlobalSettings.CurrentMode = AutoChooseMode(k);
     uint8_t key = 0;
     ShowPicture(k, key, false);
-    Beep();
+    FileShownTone();
     if (key != kKeyEsc) key = ReadKeyCode();
     RestoreTextMode();
     return key;
@@ -64,7 +65,7 @@ uint8_t ShowNamedAnsiFile(uint16_t k) {
     OpenAnsiScreen();
     uint8_t key = 0;
     ShowAnsiFile(EntryFileName(FileCatalogue.Entries[k]), key, GlobalSettings.AnsiDelay);
-    Beep();
+    FileShownTone();
     if (key != kKeyEsc) key = ReadKeyCode();
     CloseWindow();
     RestoreTextMode();

@@ -16,7 +16,6 @@
 #include "textui/text_mode.h"
 #include "textui/window_table.h"
 #include "viewer/show_picture.h"
-#include "viewer/video_modes.h"
 
 namespace {
 
@@ -31,14 +30,8 @@ void PauseAfterSlide() {
 }
 
 uint8_t ShowSlidePicture(uint16_t index) {
-    const FileEntry& entry = FileCatalogue.Entries[index];
     const uint8_t saved = GlobalSettings.CurrentMode;
-    // As in the browser: no mode deeper than 8 bits for a picture of 256 colours or fewer,
-    // and the automatic choice for each picture when it is on.
-    if (VideoModeList[GlobalSettings.CurrentMode - 1].Bits > 8 && entry.Depth <= 8) {
-        GlobalSettings.CurrentMode = AutoChooseMode(index);
-    }
-    if (GlobalSettings.AutoMode) GlobalSettings.CurrentMode = AutoChooseMode(index);
+    GlobalSettings.CurrentMode = ModeForPicture(index);
     uint8_t key = 0;
     ShowPicture(index, key, false);
     // A picture whose mode could not be set ends the show at once, without the pause.

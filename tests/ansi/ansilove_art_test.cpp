@@ -32,6 +32,7 @@ std::string Output(const std::string& command, int& status) {
 }
 
 struct Artwork {
+    const char* name;  // of the test
     const char* file;
     // A cell where the two differ ("ROW,COLUMN"), left out of the comparison, and what the
     // screen shows there (the start of its row); empty when they agree everywhere.
@@ -66,13 +67,14 @@ TEST_P(AnsiloveArtTest, TheScreenIsTheBottomOfWhatAnsiloveRenders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, AnsiloveArtTest,
-                         ::testing::Values(Artwork{"burps/bs-alove.ans", "", ""},
-                                           Artwork{"burps/bs-ansilove.ans", "", ""},
+                         ::testing::Values(Artwork{"BsAlove", "burps/bs-alove.ans", "", ""},
+                                           Artwork{"BsAnsilove", "burps/bs-ansilove.ans", "", ""},
                                            // This one ends with a 1Ah that precedes no SAUCE record:
                                            // shown as its character (an arrow) after the last line,
                                            // where ansilove stops at any 1Ah.
-                                           Artwork{"cleaner/cl!-al02.ans", "25,1", "\u2192 "},
-                                           Artwork{"cleaner/cl!-al05.ans", "", ""},
-                                           Artwork{"nail/n-silove.ans", "", ""}));
+                                           Artwork{"ClAl02", "cleaner/cl!-al02.ans", "25,1", "\u2192 "},
+                                           Artwork{"ClAl05", "cleaner/cl!-al05.ans", "", ""},
+                                           Artwork{"NSilove", "nail/n-silove.ans", "", ""}),
+                         [](const ::testing::TestParamInfo<Artwork>& info) { return std::string(info.param.name); });
 
 }  // namespace

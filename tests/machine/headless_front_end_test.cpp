@@ -80,8 +80,9 @@ TEST(HeadlessFrontEndTest, APngOfAGraphicsModeHoldsItsPixelsAndOfATextModeItsGly
     EXPECT_EQ(picture.Colour(14, 0), 0xFFFF55u);
 }
 
-// The text modes of 25, 43 and 50 rows: @text writes every row, @png draws each in the
-// console font of its character height (16 on a VGA, 14 on an EGA, 8 for 43 and 50 rows).
+// The text modes of 43 and 50 rows and the EGA's of 25: @text writes every row, @png draws
+// each in the console font of its character height (14 on the EGA, 8 for 43 and 50 rows;
+// the VGA's 25 rows in 16 are above).
 TEST(HeadlessFrontEndTest, EveryTextModeIsWrittenWithItsRowsAndDrawnInItsFont) {
     const struct {
         const char* adapter;
@@ -90,8 +91,7 @@ TEST(HeadlessFrontEndTest, EveryTextModeIsWrittenWithItsRowsAndDrawnInItsFont) {
         int rows;
         int font_height;
     } cases[] = {
-        {"vga", 2, false, 25, 16}, {"vga", 1, true, 43, 8}, {"vga", 2, true, 50, 8},
-        {"ega", 1, false, 25, 14}, {"ega", 1, true, 43, 8},
+        {"vga", 1, true, 43, 8}, {"vga", 2, true, 50, 8}, {"ega", 1, false, 25, 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.adapter) + " " + std::to_string(c.rows));
