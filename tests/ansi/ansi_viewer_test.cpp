@@ -67,6 +67,7 @@ TEST_F(AnsiViewerTest, SequencesMoveTheCursorAndClearAsThePartsOfTheirTextSay) {
         {"a zero step stays", "ab" + e + "0CX", {"abX"}, 4, 1},
         {"clear the window", "abc\r\nd" + e + "2JX", {"X"}, 2, 1},
         {"J without a parameter clears too", "abc" + e + "JX", {"X"}, 2, 1},
+        {"j clears as J", "abc\r\ndef" + e + "jX", {"X"}, 2, 1},
         {"clear to the end of the row", "abcdef\r\nghi" + e + "1;3H" + e + "KX", {"abX", "ghi"}, 4, 1},
         {"save and restore", "ab" + e + "s" + e + "4;4HX" + e + "uY", {"abY", "", "", "   X"}, 4, 1},
         // Upper-case S and U are no finals: collected on up to the H.
