@@ -12,6 +12,7 @@
 #include "platform/dos.h"
 #include "platform/failure.h"
 #include "print/print_picture.h"
+#include "shell/ansi_screen.h"
 #include "shell/current_directory.h"
 #include "shell/dialogs.h"
 #include "shell/file_list_screen.h"
@@ -135,12 +136,7 @@ void SetAllTags(BrowseState& state, uint8_t tagged) {
 
 void ShowStoredAnsiFile(const FileEntry& entry) {
     OpenBackdropWindow();
-    switch (GlobalSettings.AnsiLines) {
-        case 1: SetLines43(); break;
-        case 2: SetLines50(); break;
-        default: SetLines25(); break;
-    }
-    OpenBackdropWindow();
+    OpenAnsiScreen();
     uint8_t key = 0;
     ShowAnsiFile(EntryFileName(entry), key, GlobalSettings.AnsiDelay);
     if (key != kKeyEsc) ReadKeyCode();
@@ -156,13 +152,7 @@ void ShowStoredPicture(const BrowseState& state) {
         return;
     }
     const uint8_t saved = GlobalSettings.CurrentMode;
-    // A picture of 256 colours or fewer is never shown in a deeper mode than it needs.
-    if (VideoModeList[GlobalSettings.CurrentMode - 1].Bits > 8 && entry.Depth <= 8) {
-        GlobalSettings.CurrentMode = AutoChooseMode(static_cast<uint16_t>(state.cursor));
-    }
-    if (GlobalSettings.AutoMode) {
-        GlobalSettings.CurrentMode = AutoChooseMode(static_cast<uint16_t>(state.cursor));
-    }
+    GlobalSettings.CurrentMode = ModeForPicture(static_cast<uint16_t>(state.cursor));
     uint8_t key = 0;
     ShowPicture(static_cast<uint16_t>(state.cursor), key, true);
     if (ModeSetOk() == 0) GraphicsFailureBox();
@@ -481,6 +471,16 @@ void RunBrowser() {
         BlankListRows();
     }
     platform::ChangeDirectory(GlobalSettings.StartDir);
+}
+
+uint8_t ModeForPicture(uint16_t entry_index) {
+    // A picture of 256 colours or fewer is never shown in a deeper mode than it needs.
+    uint8_t mode = GlobalSettings.CurrentMode;
+    if (VideoModeList[mode - 1].Bits > 8 && FileCatalogue.Entries[entry_index].Depth <= 8) {
+        mode = AutoChooseMode(entry_index);
+    }
+    if (GlobalSettings.AutoMode) mode = AutoChooseMode(entry_index);
+    return mode;
 }
 
 uint8_t AutoChooseMode(uint16_t entry_index) {

@@ -15,3 +15,7 @@ uint16_t BrowseLoop();
 
 // The smallest video mode of the entry's colour depth that holds its picture (1-based).
 uint8_t AutoChooseMode(uint16_t entry);
+// The mode the browser and the slide show show the entry's picture in: CurrentMode, but the
+// automatic choice for a picture of 256 colours or fewer when CurrentMode is deeper, and
+// always when AutoMode is on.
+uint8_t ModeForPicture(uint16_t entry);

@@ -1,6 +1,7 @@
 #pragma once
-// Showing the files named on the command line, and the slide show of the tagged entries.
+// The slide show of the tagged entries (F8 in the browser).
 
-// True when at least one named file was found and accepted.
-bool ViewCommandLine();
+// Shows the tagged PCX pictures and ANSI files of the catalogue in turn, with a pause of
+// SlideDelay after each, over and over until Esc, a mode that cannot be set or a full
+// temporary disk (each of the last two then has its box). The catalogue is left unchanged.
 void RunSlideShow();

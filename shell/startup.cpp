@@ -11,7 +11,7 @@
 #include "shell/browser.h"
 #include "shell/current_directory.h"
 #include "shell/file_list_screen.h"
-#include "shell/slide_show.h"
+#include "shell/command_line_view.h"
 #include "svga/svga_driver.h"
 #include "viewer/video_modes.h"
 #include "shell/critical_error.h"

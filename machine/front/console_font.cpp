@@ -16,6 +16,7 @@ constexpr const char* kFontFolder = "/usr/share/consolefonts/";
 // Tried in order for each character: the first has nearly all of code page 437; the others
 // fill in the Greek letters and symbols it lacks.
 const char* const kFonts16[] = {"Uni2-VGA16.psf.gz", "FullGreek-VGA16.psf.gz", "Lat15-VGA16.psf.gz"};
+const char* const kFonts14[] = {"Uni2-VGA14.psf.gz", "FullGreek-VGA14.psf.gz", "Lat15-VGA14.psf.gz"};
 const char* const kFonts8[] = {"Uni2-VGA8.psf.gz", "FullGreek-VGA8.psf.gz", "Lat15-VGA8.psf.gz"};
 
 // Characters no font has, drawn with a close relative.
@@ -72,11 +73,14 @@ std::optional<PsfFont> ReadPsf1(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-int ConsoleFontHeightFor(int character_height) { return character_height >= 14 ? 16 : 8; }
+int ConsoleFontHeightFor(int character_height) {
+    if (character_height >= 16) return 16;
+    return character_height >= 14 ? 14 : 8;
+}
 
 std::optional<ConsoleFont> ConsoleFont::Load(int height, std::string& error) {
     std::vector<PsfFont> fonts;
-    const auto& names = height == 16 ? kFonts16 : kFonts8;
+    const auto& names = height == 16 ? kFonts16 : height == 14 ? kFonts14 : kFonts8;
     for (const char* name : names) {
         const std::optional<std::vector<uint8_t>> bytes = ReadGzip(std::string(kFontFolder) + name);
         if (!bytes) continue;

@@ -29,8 +29,9 @@ namespace machine::front {
 
 namespace {
 
-// The rows of the PC's text screen; a terminal with fewer cannot show it whole.
-constexpr int kScreenRows = 25;
+// The fewest rows the terminal must have: a text screen of 25 rows, and the graphics
+// modes, shown in as many (a text screen of 43 or 50 rows needs that many).
+constexpr int kFewestRows = 25;
 
 constexpr int kWaitSliceMs = 100;
 
@@ -209,6 +210,7 @@ void TerminalFrontEnd::Present() {
         ShowSizeNotice();
         return;
     }
+    notice_rows_ = 0;
     const vga::Adapter& adapter = *machine_.vga;
     if (adapter.Generation() == shown_generation_) return;
     shown_generation_ = adapter.Generation();
@@ -229,18 +231,25 @@ void TerminalFrontEnd::LeaveGraphics() {
     shown_text_ = true;
 }
 
-bool TerminalFrontEnd::TooSmall() const { return LINES < kScreenRows || COLS < machine_.settings.columns; }
+int TerminalFrontEnd::RowsNeeded() const {
+    const vga::Adapter& adapter = *machine_.vga;
+    return adapter.InTextMode() ? std::max(kFewestRows, adapter.SnapshotText().rows) : kFewestRows;
+}
+
+bool TerminalFrontEnd::TooSmall() const { return LINES < RowsNeeded() || COLS < machine_.settings.columns; }
 
 void TerminalFrontEnd::ShowSizeNotice() {
-    if (notice_shown_) return;
+    // Shown again when the screen it asks room for changes (25 rows, then 50).
+    const int rows = RowsNeeded();
+    if (notice_rows_ == rows) return;
+    notice_rows_ = rows;
     LeaveGraphics();
     erase();
     curs_set(0);
     const std::string notice = "Make the terminal at least " + std::to_string(machine_.settings.columns) + " x " +
-                               std::to_string(kScreenRows) + " to go on";
+                               std::to_string(rows) + " to go on";
     mvaddnstr(0, 0, notice.c_str(), std::max(0, std::min(LINES * COLS - 1, static_cast<int>(notice.size()))));
     refresh();
-    notice_shown_ = true;
     shown_generation_ = ~uint64_t{0};  // the screen is drawn again once the terminal is large enough
 }
 
@@ -305,7 +314,7 @@ void TerminalFrontEnd::ReadKeys(bool must_wait) {
             case TerminalKey::Kind::kCtrlBreak: keyboard.PressCtrlBreak(); break;
             case TerminalKey::Kind::kResize:
                 shown_generation_ = ~uint64_t{0};
-                notice_shown_ = false;
+                notice_rows_ = 0;
                 clearok(curscr, TRUE);
                 Present();
                 break;

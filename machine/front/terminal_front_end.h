@@ -43,6 +43,8 @@ private:
     CellArea PictureArea() const;
     // A terminal smaller than the PC's screen shows a notice instead, until it is enlarged.
     bool TooSmall() const;
+    // The rows the screen needs now: 25, or the text screen's 43 or 50.
+    int RowsNeeded() const;
     void ShowSizeNotice();
     void ReadKeys(bool must_wait);
     // The key whose first byte or curses key code is `code`, with the bytes that belong to it.
@@ -55,7 +57,7 @@ private:
     ColourMode colour_mode_ = ColourMode::kNone;
     bool utf8_ = false;                   // the locale's characters are UTF-8
     bool meta_sends_escape_set_ = false;  // switched on for the run, off at the end
-    bool notice_shown_ = false;
+    int notice_rows_ = 0;  // the rows the notice on the terminal asks for; 0 = none shown
     uint64_t shown_generation_ = ~uint64_t{0};
     bool shown_text_ = true;
     GraphicsProtocol graphics_ = GraphicsProtocol::kSymbols;

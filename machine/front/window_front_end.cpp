@@ -15,8 +15,9 @@ namespace machine::front {
 WindowFrontEnd::WindowFrontEnd(Machine& machine) : machine_(machine) {
     std::string error;
     font16_ = ConsoleFont::Load(16, error);
+    font14_ = ConsoleFont::Load(14, error);
     font8_ = ConsoleFont::Load(8, error);
-    if (!font16_ || !font8_) throw std::runtime_error(error);
+    if (!font16_ || !font14_ || !font8_) throw std::runtime_error(error);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
@@ -43,7 +44,13 @@ void WindowFrontEnd::Shutdown() {
     window_ = nullptr;
 }
 
-const ConsoleFont& WindowFrontEnd::FontFor(int height) { return ConsoleFontHeightFor(height) == 16 ? *font16_ : *font8_; }
+const ConsoleFont& WindowFrontEnd::FontFor(int height) {
+    switch (ConsoleFontHeightFor(height)) {
+        case 16: return *font16_;
+        case 14: return *font14_;
+        default: return *font8_;
+    }
+}
 
 // The cursor as the adapter draws it: its scan lines in the cell's foreground colour.
 void WindowFrontEnd::DrawCursor(vga::Frame& frame, const vga::TextSnapshot& screen, int font_height) const {

@@ -44,6 +44,7 @@ private:
     int texture_height_ = 0;
     uint64_t shown_generation_ = ~uint64_t{0};
     std::optional<ConsoleFont> font16_;
+    std::optional<ConsoleFont> font14_;
     std::optional<ConsoleFont> font8_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "machine/program_end.h"
@@ -77,6 +78,55 @@ TEST(HeadlessFrontEndTest, APngOfAGraphicsModeHoldsItsPixelsAndOfATextModeItsGly
     EXPECT_EQ(picture.Colour(0, 0), 0u);  // colours 0 and 1 of the default palette
     EXPECT_EQ(picture.Colour(1, 0), 0x0000AAu);
     EXPECT_EQ(picture.Colour(14, 0), 0xFFFF55u);
+}
+
+// The text modes of 43 and 50 rows and the EGA's of 25: @text writes every row, @png draws
+// each in the console font of its character height (14 on the EGA, 8 for 43 and 50 rows;
+// the VGA's 25 rows in 16 are above).
+TEST(HeadlessFrontEndTest, EveryTextModeIsWrittenWithItsRowsAndDrawnInItsFont) {
+    const struct {
+        const char* adapter;
+        int scan_lines_code;  // AX=12xxh BL=30h: 1 = 350, 2 = 400 (the EGA has 350 alone)
+        bool font_8x8;        // AX=1112h
+        int rows;
+        int font_height;
+    } cases[] = {
+        {"vga", 1, true, 43, 8}, {"vga", 2, true, 50, 8}, {"ega", 1, false, 25, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.adapter) + " " + std::to_string(c.rows));
+        ScratchFolder folder;
+        TestMachine pc([&](machine::Settings& settings) {
+            settings.adapter = c.adapter;
+            settings.keys = "@png=" + (folder.path() / "text.png").string() + " @text=" +
+                            (folder.path() / "text.txt").string() + " Esc";
+        });
+        platform::Registers registers;
+        registers.ax = static_cast<uint16_t>(0x1200 | c.scan_lines_code);
+        registers.bx = 0x30;
+        platform::Interrupt(0x10, registers);
+        SetMode(0x03);
+        if (c.font_8x8) {
+            registers = {};
+            registers.ax = 0x1112;
+            platform::Interrupt(0x10, registers);
+        }
+        // A full block in yellow in the first and the last row.
+        const uint8_t block[] = {0xDB, 0x0E};
+        platform::CopyToMemory({platform::kColorTextSegment, 0}, block, sizeof block);
+        platform::CopyToMemory({platform::kColorTextSegment, static_cast<uint16_t>((c.rows - 1) * 160)}, block,
+                               sizeof block);
+        ReadKey();
+        const RgbPicture text = ReadWithPillow(folder.path() / "text.png");
+        EXPECT_EQ(text.width, 640);
+        ASSERT_EQ(text.height, c.rows * c.font_height);
+        EXPECT_EQ(text.Colour(0, c.font_height - 1), 0xFFFF55u);  // the block's last pixel row
+        EXPECT_EQ(text.Colour(0, c.font_height), 0u);             // the cell below is blank
+        EXPECT_EQ(text.Colour(0, text.height - 1), 0xFFFF55u);
+        const std::string screen = folder.Read("text.txt");
+        EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), c.rows);
+        EXPECT_TRUE(screen.ends_with("\u2588" + std::string(79, ' ') + "\n"));
+    }
 }
 
 TEST(HeadlessFrontEndTest, AScreenFileThatCannotBeWrittenEndsTheRunNamingIt) {

@@ -43,7 +43,7 @@ TEST(CodePage437Test, EveryCodeMapsToOneUnicodeCharacterAndBack) {
 }
 
 TEST(ConsoleFontTest, HasEveryGlyphTheBoxesAndBlocksNeed) {
-    for (int height : {16, 8}) {
+    for (int height : {16, 14, 8}) {
         SCOPED_TRACE(height);
         std::string error;
         const std::optional<machine::front::ConsoleFont> font = machine::front::ConsoleFont::Load(height, error);

@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -187,6 +188,64 @@ TEST_F(BrowserTerminalTest, AShortTerminalIsRefusedWithOneLine) {
     PtyTerminal terminal(options);
     EXPECT_EQ(terminal.WaitForExit(), 1);
     EXPECT_EQ(terminal.Output(), "vizmor: the terminal has 24 rows; at least 25 are needed\r\n");
+}
+
+// ANSI art in 50 lines fills a terminal of 50 rows. Made smaller, the terminal shows the
+// notice of the size the screen needs, and Esc still ends the display, which brings the
+// list back in 25 rows.
+TEST_F(BrowserTerminalTest, FiftyLinesOfAnsiArtFillATallTerminalAndEscEndsThemInASmallOne) {
+    // The last row, then the top-left cell written again and again: about three minutes at
+    // the largest delay.
+    std::string art = "\x1b[50;1Hlast row";
+    for (int i = 0; i < 3000; ++i) art += "\x1b[1;1Hx";
+    folder_.Write("TALL.ANS", art);
+    PtyOptions options = Options({});
+    options.rows = 50;
+    PtyTerminal terminal(options);
+    // The browser forgets keys typed while it scans or runs a command: keys go once it shows
+    // its cursor bar (on "..") and nothing else.
+    const auto browser_waits = [&] {
+        const test_support::TerminalCell bar = terminal.Cell(1, 5);
+        const test_support::TerminalCell list = terminal.Cell(2, 5);
+        const std::string screen = terminal.ScreenText();
+        return screen.find("TALL    .ANS") != std::string::npos && screen.find("Scanning") == std::string::npos &&
+               screen.find("ANSI settings") == std::string::npos &&
+               !std::equal(bar.background, bar.background + 3, list.background);
+    };
+    ASSERT_TRUE(terminal.WaitFor(browser_waits)) << terminal.ScreenText();
+    // ANSI settings: the delay 1000, then 50 lines (the second item twice), then Return.
+    terminal.SendText("a", VTERM_MOD_ALT);
+    ASSERT_TRUE(terminal.WaitForText("ANSI settings")) << terminal.ScreenText();
+    terminal.SendKey(VTERM_KEY_ENTER);
+    terminal.SendText("1000");
+    for (VTermKey key : {VTERM_KEY_ENTER, VTERM_KEY_DOWN, VTERM_KEY_ENTER, VTERM_KEY_ENTER, VTERM_KEY_DOWN,
+                         VTERM_KEY_ENTER}) {
+        terminal.SendKey(key);
+    }
+    ASSERT_TRUE(terminal.WaitFor(browser_waits)) << terminal.ScreenText();
+    // "..", BANDS, NOTES, TALL.
+    for (int i = 0; i < 3; ++i) terminal.SendKey(VTERM_KEY_DOWN);
+    terminal.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(terminal.WaitFor([&] { return terminal.Row(49).starts_with("last row"); })) << terminal.ScreenText();
+    EXPECT_TRUE(terminal.WaitFor([&] { return terminal.Row(0).starts_with("x"); }));
+    terminal.Resize(30, 80);
+    ASSERT_TRUE(terminal.WaitForText("Make the terminal at least 80 x 50 to go on")) << terminal.ScreenText();
+    terminal.SendKey(VTERM_KEY_ESCAPE);
+    // The list in 25 rows, the cursor bar on TALL; then the same file again asks for the
+    // room again.
+    const auto bar_on_tall = [&] {
+        const test_support::TerminalCell bar = terminal.Cell(4, 5);
+        const test_support::TerminalCell list = terminal.Cell(2, 5);
+        return terminal.ScreenText().find("Make the terminal") == std::string::npos &&
+               !std::equal(bar.background, bar.background + 3, list.background);
+    };
+    ASSERT_TRUE(terminal.WaitFor(bar_on_tall)) << terminal.ScreenText();
+    terminal.SendKey(VTERM_KEY_ENTER);
+    ASSERT_TRUE(terminal.WaitForText("Make the terminal at least 80 x 50 to go on")) << terminal.ScreenText();
+    terminal.SendKey(VTERM_KEY_ESCAPE);
+    ASSERT_TRUE(terminal.WaitFor(bar_on_tall)) << terminal.ScreenText();
+    terminal.SendText("q", VTERM_MOD_ALT);
+    EXPECT_EQ(terminal.WaitForExit(), 0);
 }
 
 // The machine settings the README's table lists.
