@@ -1,5 +1,5 @@
-// DetectChipset and the VESA probe with its mode list. The probes of the other super-VGA
-// families have not been written yet: an adapter without a VESA BIOS stays a standard VGA.
+// DetectChipset: the VESA probe with its mode list, then the probes of the other super-VGA
+// families in their fixed order.
 
 #include "svga/detection.h"
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/memory.h"
+#include "svga/chip_probes.h"
 #include "svga/chipsets.h"
 #include "svga/private/driver_state.h"
 #include "svga/mode_tables.h"
@@ -95,6 +96,16 @@ void BuildVesaModeTable() {
 
 void DetectChipset() {
     SvgaDriver.Chipset = kChipsetVga;
-    ProbeVesa();
+    // The first probe that recognises its chip wins. The Chips and Technologies probe is a
+    // BIOS query and runs twice, as it always has; it answers the same both times.
+    constexpr bool (*kProbes[])() = {
+        ProbeVesa,    ProbeAdvanceLogic, ProbeAti,    ProbeChipsAndTechnologies, ProbeCompaq, ProbeTrident,
+        ProbeVideo7,  ProbeGenoa,        ProbeParadise, ProbeChipsAndTechnologies, ProbeMxic, ProbeTseng,
+        ProbeRealtek, ProbeS3,           ProbeMatrox, ProbeAhead,                ProbeOak,
+    };
+    for (const auto probe : kProbes) {
+        if (SvgaDriver.Chipset != kChipsetVga) break;
+        probe();
+    }
     platform::VideoBios(0x0003);
 }

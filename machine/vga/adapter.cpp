@@ -9,6 +9,7 @@
 #include "machine/vga/private/bios.h"
 #include "machine/vga/private/registers.h"
 #include "machine/vga/private/render.h"
+#include "machine/vga/private/scan_out.h"
 #include "machine/vga/private/state.h"
 #include "machine/vga/private/video_memory.h"
 
@@ -89,7 +90,7 @@ void Adapter::WriteBlock(uint32_t linear, const uint8_t* source, std::size_t len
     WriteVideoBlock(*state_, linear, source, length);
 }
 
-bool Adapter::InTextMode() const { return state_->display.format == Format::kText; }
+bool Adapter::InTextMode() const { return DecodeScanOut(*state_).format == Format::kText; }
 TextSnapshot Adapter::SnapshotText() const { return SnapshotTextOf(*state_); }
 Frame Adapter::RenderFrame() const { return RenderFrameOf(*state_); }
 uint64_t Adapter::Generation() const { return state_->generation; }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "machine/vga/private/registers.h"
+#include "machine/vga/private/scan_out.h"
 
 namespace machine::vga {
 
@@ -36,6 +37,17 @@ constexpr std::array kGraphicsModes = {
 constexpr std::array<uint8_t, 16> kStandardPalette = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05,
                                                       0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B,
                                                       0x3C, 0x3D, 0x3E, 0x3F};
+
+// The VESA family's pixel format register for a format.
+uint8_t VesaPixelFormatCode(Format format) {
+    switch (format) {
+        case Format::kDirect15: return 1;
+        case Format::kDirect16: return 2;
+        case Format::kDirect24: return 3;
+        case Format::kDirect32: return 4;
+        default: return 0;
+    }
+}
 
 uint16_t PageSize(int bytes) { return static_cast<uint16_t>(std::min(0xFFFF, (bytes + 0xFF) & ~0xFF)); }
 
@@ -77,6 +89,18 @@ void ProgramCommonRegisters(State& state) {
     state.latch = {};
 }
 
+// The display size in the CRT controller: `character_clocks` across, `scan_lines` down
+// (vertical display end with its bits 8 and 9 in the overflow register), `row_scan_lines`
+// scan lines a character row or pixel row (scan doubling when a row takes two).
+void ProgramDisplaySize(State& state, int character_clocks, int scan_lines, int row_scan_lines) {
+    const int display_end = scan_lines - 1;
+    state.crtc[0x01] = static_cast<uint8_t>(character_clocks - 1);
+    state.crtc[0x12] = static_cast<uint8_t>(display_end);
+    state.crtc[0x07] = static_cast<uint8_t>((state.crtc[0x07] & ~0x42) | ((display_end >> 7) & 0x02) |
+                                            ((display_end >> 3) & 0x40));
+    state.crtc[0x09] = static_cast<uint8_t>((state.crtc[0x09] & 0x60) | ((row_scan_lines - 1) & 0x1F));
+}
+
 void WriteBiosGeometry(State& state, uint8_t mode, int columns, int rows, int character_height,
                        uint16_t page_size, bool clear_memory) {
     SetBiosByte(state, bda::kMode, mode);
@@ -113,8 +137,9 @@ void ProgramTextMode(State& state, uint8_t mode, bool clear_memory) {
     state.graphics[6] = monochrome ? 0x0A : 0x0E;   // text at B000h or B800h, 32 KB
     state.graphics[7] = 0x00;
     state.sequencer[2] = 0x03;
-    state.crtc[0x09] = static_cast<uint8_t>(character_height - 1);
+    ProgramDisplaySize(state, columns, scan_lines, character_height);
     state.crtc[0x13] = static_cast<uint8_t>(columns / 2);
+    state.crtc[0x14] = 0x1F;  // no double-word addressing
     state.attribute.value[0x10] = monochrome ? 0x0E : 0x0C;  // blink, line graphics
     state.attribute.value[0x13] = 0x08;
     ResetWindow(state);
@@ -217,7 +242,17 @@ void ProgramGraphicsMode(State& state, const GraphicsSetup& setup, bool clear_me
     state.graphics[7] = 0x0F;
     state.crtc[0x09] = 0x40;
     state.crtc[0x0A] = 0x20;                        // no cursor in graphics
-    state.crtc[0x13] = static_cast<uint8_t>(planar ? setup.pitch / 2 : setup.pitch / 8);
+    // Planar: eight pixels a character clock, the offset in words; packed pixels: four a
+    // character clock, the offset in double words.
+    const int character_clocks = planar ? setup.width / 8 : setup.width / 4;
+    const int offset = planar ? setup.pitch / 2 : setup.pitch / 8;
+    ProgramDisplaySize(state, character_clocks, setup.scan_lines, setup.scan_lines / setup.height);
+    state.crtc[0x13] = static_cast<uint8_t>(offset);
+    state.crtc[0x14] = planar ? 0x00 : 0x40;        // double-word addressing for packed pixels
+    if (state.personality.family == Family::kVesa) {
+        state.crtc[kVesaOverflow] = static_cast<uint8_t>(((character_clocks - 1) >> 8 & 0x01) | ((offset >> 8 & 0x03) << 1));
+        state.crtc[kVesaPixelFormat] = VesaPixelFormatCode(setup.format);
+    }
     state.attribute.value[0x10] = planar ? 0x01 : 0x41;
     ResetWindow(state);
 

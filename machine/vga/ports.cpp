@@ -2,6 +2,7 @@
 // miscellaneous output and feature control registers, and the power-on register set.
 
 #include "machine/vga/private/registers.h"
+#include "machine/vga/private/scan_out.h"
 
 namespace machine::vga {
 
@@ -30,6 +31,7 @@ void ResetRegisters(State& state) {
     MarkPresent(state.graphics, 0x00, 0x08);
     if (state.personality.family == Family::kVesa) {
         MarkPresent(state.sequencer, kWindowPositionLow, kWindowPositionLow + 1);
+        MarkPresent(state.crtc, kVesaOverflow, kVesaPixelFormat);
     }
     state.misc_output = state.personality.monochrome ? 0x66 : 0x67;
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "machine/vga/private/scan_out.h"
+
 namespace machine::vga {
 
 namespace {
@@ -34,10 +36,6 @@ uint8_t AttributeToDac(const State& state, uint8_t colour) {
     return static_cast<uint8_t>(entry | ((select & 0x0C) << 4));
 }
 
-uint32_t StartAddress(const State& state) {
-    return static_cast<uint32_t>((state.crtc[0x0C] << 8) | state.crtc[0x0D]);
-}
-
 uint8_t VramByte(const State& state, uint64_t index) {
     return index < state.vram.size() ? state.vram[index] : 0;
 }
@@ -49,9 +47,8 @@ void PutPixel(Frame& frame, int x, int y, const uint8_t* rgb) {
     out[2] = rgb[2];
 }
 
-void RenderPlanar(const State& state, Frame& frame, const RgbTable& dac) {
-    const Display& display = state.display;
-    const uint32_t start = StartAddress(state);
+void RenderPlanar(const State& state, const ScanOut& display, Frame& frame, const RgbTable& dac) {
+    const uint32_t start = display.start;
     std::array<uint8_t, 16> to_dac{};
     for (uint8_t colour = 0; colour < 16; ++colour) to_dac[colour] = AttributeToDac(state, colour);
     for (int y = 0; y < display.height; ++y) {
@@ -69,10 +66,9 @@ void RenderPlanar(const State& state, Frame& frame, const RgbTable& dac) {
     }
 }
 
-void RenderLinear(const State& state, Frame& frame, const RgbTable& dac) {
-    const Display& display = state.display;
+void RenderLinear(const State& state, const ScanOut& display, Frame& frame, const RgbTable& dac) {
     for (int y = 0; y < display.height; ++y) {
-        const uint64_t row = uint64_t(y) * display.pitch;
+        const uint64_t row = display.start + uint64_t(y) * display.pitch;
         for (int x = 0; x < display.width; ++x) {
             uint8_t rgb[3] = {0, 0, 0};
             switch (display.format) {
@@ -116,17 +112,17 @@ void RenderLinear(const State& state, Frame& frame, const RgbTable& dac) {
 }  // namespace
 
 TextSnapshot SnapshotTextOf(const State& state) {
-    const Display& display = state.display;
+    const ScanOut display = DecodeScanOut(state);
     TextSnapshot snapshot;
     snapshot.columns = display.width;
     snapshot.rows = display.height;
     snapshot.character_height = display.character_height;
-    snapshot.monochrome = display.mode == 7;
+    snapshot.monochrome = display.monochrome;
     snapshot.blink_enabled = (state.attribute.value[0x10] & 0x08) != 0;
     snapshot.cells.resize(static_cast<std::size_t>(display.width) * display.height);
     // The start address counts characters; character c sits at even address 2c in plane 0
     // and its attribute at the same address in plane 1.
-    const uint32_t start = StartAddress(state);
+    const uint32_t start = display.start;
     for (std::size_t cell = 0; cell < snapshot.cells.size(); ++cell) {
         const uint64_t address = 2 * (uint64_t{start} + cell);
         snapshot.cells[cell].character = VramByte(state, address * 4);
@@ -146,16 +142,16 @@ TextSnapshot SnapshotTextOf(const State& state) {
 
 Frame RenderFrameOf(const State& state) {
     Frame frame;
-    const Display& display = state.display;
+    const ScanOut display = DecodeScanOut(state);
     if (display.format == Format::kText) return frame;
     frame.width = display.width;
     frame.height = display.height;
     frame.rgb.assign(static_cast<std::size_t>(frame.width) * frame.height * 3, 0);
     const RgbTable dac = DacColours(state);
     if (display.format == Format::kPlanar4) {
-        RenderPlanar(state, frame, dac);
+        RenderPlanar(state, display, frame, dac);
     } else {
-        RenderLinear(state, frame, dac);
+        RenderLinear(state, display, frame, dac);
     }
     return frame;
 }

@@ -29,6 +29,7 @@ struct SvgaDriverState {
     uint16_t Chipset = 2;          // the ChipsetId in use
     uint16_t VideoMemoryKb = 256;
     uint8_t MaxColorBits = 8;      // deepest colour depth the DAC is taken to support
+    uint8_t ChipRevision = 0;      // read by some probes for their memory-size rule
     bool SkipVesa = false;         // "/SKIPVESA"
     uint16_t ForcedChipset = 0;    // "/CHIPSET=" or "/CHIPSET:"; 0 = detect
     bool ColorDisplay = true;      // false when the BIOS mode at start is 7
