@@ -4,6 +4,8 @@
 #   keys:K1,K2,...   types the keys into the window (xdotool key names: Down, Return, Next, alt+q)
 #   size:WxH         waits until the window has that size
 #   match:PPM:SHOT   takes screenshots into SHOT (PNG) until one equals the picture in PPM
+#   near:N:PPM:SHOT  the same, with up to N pixels allowed to differ (a text cursor the
+#                    picture of the screen leaves out)
 # A step that is not done within a minute (a loaded machine may take many seconds to start a
 # sanitized program under X) ends the program and the script with exit code 10.
 # Usage: window_steps.sh PROGRAM FOLDER STEP...
@@ -43,6 +45,12 @@ has_size() {
 shows() {
     import -window "$window" "$2" 2>/dev/null && compare -metric AE "$2" "$1" null: 2>/dev/null
 }
+# Like shows, with up to $3 pixels differing.
+shows_nearly() {
+    import -window "$window" "$2" 2>/dev/null || return 1
+    differing=$(compare -metric AE "$2" "$1" null: 2>&1)
+    [ "${differing%%.*}" -le "$3" ] 2>/dev/null
+}
 
 retry find_window || fail "no window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null
@@ -58,6 +66,12 @@ for step in "$@"; do
     match:*)
         rest=${step#match:}
         retry shows "${rest%%:*}" "${rest#*:}" || fail "the window never showed ${rest%%:*}"
+        ;;
+    near:*)
+        rest=${step#near:}
+        allowed=${rest%%:*}
+        rest=${rest#*:}
+        retry shows_nearly "${rest%%:*}" "${rest#*:}" "$allowed" || fail "the window never nearly showed ${rest%%:*}"
         ;;
     *) fail "unknown step $step" ;;
     esac

@@ -1,6 +1,6 @@
 // VIZMOR in a real window on an X display: keys typed into the window open a picture and pan
-// it, a screenshot of the window shows the expected part of the picture, and the program ends
-// cleanly.
+// it, or play real ANSI art in 43 lines; a screenshot of the window shows the expected part
+// of the picture, or what the headless screen shows; and the program ends cleanly.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/shell/pcx_pictures.h"
+#include "tests/shell/program_run.h"
 #include "tests/support/rgb_picture.h"
 #include "tests/support/test_machine.h"
 
@@ -52,6 +53,44 @@ TEST(WindowRunTest, APictureLargerThanTheModeIsOpenedAndPannedWithKeysTypedIntoT
     ASSERT_EQ(shown.width, 640);
     ASSERT_EQ(shown.height, 480);
     test_support::ExpectShownAt(shown, expected, 0, 0);
+}
+
+// Real ANSI art (an example that comes with ansilove) played in 43 lines of the 8x8 font: the
+// window shows what the headless machine's screen picture shows after the same keys.
+TEST(WindowRunTest, RealAnsiArtInFortyThreeLinesShowsAsOnTheHeadlessScreen) {
+    test_support::ScratchFolder folder;
+    test_support::ScratchFolder work;
+    const std::filesystem::path art = "/usr/share/doc/ansilove/examples/nail/n-silove.ans";
+    ASSERT_TRUE(std::filesystem::exists(art)) << "ansilove's examples are missing (tools/deps.sh installs them)";
+    std::filesystem::copy_file(art, folder.path() / "ART.ANS");
+    // The ANSI settings: the lines item once (25 to 43), then Return; Down to the file. The
+    // window gets each group of keys once it shows what the headless screen showed there
+    // (keys typed while a command opens its window are not kept). The window draws the text
+    // cursor (two lines of one cell) that the headless picture leaves out.
+    const auto png = [&](const char* name) { return work.path() / (std::string(name) + ".png"); };
+    const auto run = test_support::RunVizmor(folder.path(), "Alt+A @png=" + png("dialog").string() +
+                                                                 " Down Enter Down Enter @png=" + png("list").string() +
+                                                                 " Down Enter @png=" + png("art").string() + " Esc Alt+Q");
+    ASSERT_EQ(run.exit_code, 0) << run.errors;
+    const auto ppm = [&](const char* name) {
+        const RgbPicture picture = test_support::ReadWithImageMagick(png(name));
+        const std::filesystem::path path = work.path() / (std::string(name) + ".ppm");
+        test_support::WritePpm(path, picture);
+        return path.string();
+    };
+    const RgbPicture shown = test_support::ReadWithImageMagick(png("art"));
+    ASSERT_EQ(shown.width, 640);
+    ASSERT_EQ(shown.height, 344) << "43 rows of 8 scan lines";
+
+    const std::filesystem::path shot = work.path() / "shot.png";
+    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' " WINDOW_STEPS_SCRIPT " " VIZMOR_PATH " '" +
+                                folder.path().string() + "' keys:alt+a match:" + ppm("dialog") + ":" + shot.string() +
+                                " keys:Down,Return,Down,Return match:" + ppm("list") + ":" + shot.string() +
+                                " keys:Down,Return size:640x344 near:16:" + ppm("art") + ":" + shot.string() +
+                                " keys:Escape size:640x400 keys:alt+q";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: a step timed out; otherwise the program's exit code";
 }
 
 }  // namespace
