@@ -1,6 +1,7 @@
 #include "pcx/line_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -11,6 +12,26 @@ namespace {
 // The most bytes one call may consume: ending one byte short of a whole half keeps the
 // caller's test (pos went down) true whenever the call moved into the other half.
 constexpr uint32_t kMaxConsumed = RingHalfSize - 1;
+
+// The eight bytes at `bytes`, the first in the lowest bits.
+uint64_t LoadLittleEndian64(const uint8_t* bytes) {
+    uint64_t eight;
+    std::memcpy(&eight, bytes, 8);
+    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+    return eight;
+}
+
+// Bit 7 of each byte of `eight` that is a count (192 or more: its top two bits set).
+uint64_t CountBytes(uint64_t eight) { return eight & (eight << 1) & 0x8080808080808080ull; }
+
+// The bytes 0, 2, 4 and 6 of eight bytes, and those four bytes as counts of one.
+constexpr uint64_t kEvenBytes = 0x00FF00FF00FF00FFull;
+constexpr uint64_t kFourSingleCounts = 0x00C100C100C100C1ull;
+
+// Stores bytes 1, 3, 5 and 7 of `eight` (the values of four counts of one) at `out`.
+void StoreOddBytes(uint64_t eight, uint8_t* out) {
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(eight >> (16 * i + 8));
+}
 
 RingHalves CodecRing() { return {{RingBuffer[0].bytes, RingBuffer[1].bytes}}; }
 
@@ -71,11 +92,32 @@ void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, 
             const uint8_t* next = source + index;
             const uint8_t* const last = next + span - 1;
             while (next < last && stored < needed) {
-                const uint8_t byte = *next++;
+                // Eight bytes at once where they lie before the last byte (so that a count
+                // among them has its value in the span) and the line has room for eight.
+                const bool eight_fit = last - next >= 8 && needed - stored >= 8;
+                const uint8_t byte = *next;
                 if (byte < 0xC0) {
-                    out[stored++] = byte;
+                    if (!eight_fit) {
+                        out[stored++] = byte;
+                        ++next;
+                        continue;
+                    }
+                    // The data bytes up to the first count, eight at most: all eight stored,
+                    // the bytes past the data stored again by what follows.
+                    const uint64_t counts = CountBytes(LoadLittleEndian64(next));
+                    const uint32_t data = counts == 0 ? 8 : static_cast<uint32_t>(std::countr_zero(counts)) / 8;
+                    std::memcpy(out + stored, next, 8);
+                    next += data;
+                    stored += data;
+                } else if (byte == 0xC1 && eight_fit &&
+                           (LoadLittleEndian64(next) & kEvenBytes) == kFourSingleCounts) {
+                    // Four bytes of 192 or more in a row, each stored as a count of one.
+                    StoreOddBytes(LoadLittleEndian64(next), out + stored);
+                    next += 8;
+                    stored += 4;
                 } else {
-                    store_run(byte, *next++);
+                    store_run(byte, next[1]);
+                    next += 2;
                 }
             }
             const uint32_t taken = static_cast<uint32_t>(next - (source + index));
