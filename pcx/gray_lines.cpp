@@ -48,6 +48,10 @@ void GrayFromRgb(uint16_t pixels, bool dac_range, bool invert) {
     const uint8_t* const blue = green + n;
     uint32_t x = 0;
 #ifdef __SSE2__
+    // Mostly every level stays as it is (no tone settings, no inversion): then the levels
+    // are the gray line.
+    bool unchanged = true;
+    for (uint32_t level = 0; level < shade.size(); ++level) unchanged = unchanged && shade[level] == level;
     // Sixteen weighted sums at once: in 16-bit lanes (at most 25500), divided by 100 as
     // (sum x 0x51EC) >> 21, which is exact for every such sum.
     const __m128i zero = _mm_setzero_si128();
@@ -63,8 +67,13 @@ void GrayFromRgb(uint16_t pixels, bool dac_range, bool invert) {
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(blue + x));
         const __m128i low = levels(_mm_unpacklo_epi8(r, zero), _mm_unpacklo_epi8(g, zero), _mm_unpacklo_epi8(b, zero));
         const __m128i high = levels(_mm_unpackhi_epi8(r, zero), _mm_unpackhi_epi8(g, zero), _mm_unpackhi_epi8(b, zero));
+        const __m128i sixteen_levels = _mm_packus_epi16(low, high);
+        if (unchanged) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(GrayLine.data() + x), sixteen_levels);
+            continue;
+        }
         alignas(16) uint8_t sixteen[16];
-        _mm_store_si128(reinterpret_cast<__m128i*>(sixteen), _mm_packus_epi16(low, high));
+        _mm_store_si128(reinterpret_cast<__m128i*>(sixteen), sixteen_levels);
         for (int i = 0; i < 16; ++i) GrayLine[x + i] = shade[sixteen[i]];
     }
 #endif

@@ -80,16 +80,22 @@ TEST_F(GrayLinesTest, RgbGivesEveryPixelOfAWideLineItsWeightedLevel) {
         DecodedLine[kPixels + x] = channel(x, 13);
         DecodedLine[2 * kPixels + x] = channel(x, 1);
     }
-    for (const bool dac_range : {false, true}) {
-        for (const bool invert : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "dac " << dac_range << " invert " << invert);
-            PaletteDacRange = dac_range;
-            GrayFromRgb(kPixels, dac_range, invert);
-            for (uint32_t x = 0; x < kPixels; ++x) {
-                uint32_t level = (30u * DecodedLine[x] + 59u * DecodedLine[kPixels + x] + 11u * DecodedLine[2 * kPixels + x]) / 100;
-                if (dac_range) level /= 4;
-                if (invert) level = (dac_range ? 63u : 255u) - level;
-                ASSERT_EQ(GrayLine[x], GrayTable[level & 0xFF]) << "pixel " << x;
+    // The table of the fixture, and one that keeps every level (no tone settings).
+    for (const int added : {100, 0}) {
+        for (int i = 0; i < 256; ++i) GrayTable[i] = static_cast<uint8_t>(i + added);
+        for (const bool dac_range : {false, true}) {
+            for (const bool invert : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "table adds " << added << ", dac " << dac_range << " invert "
+                                                  << invert);
+                PaletteDacRange = dac_range;
+                GrayFromRgb(kPixels, dac_range, invert);
+                for (uint32_t x = 0; x < kPixels; ++x) {
+                    uint32_t level = (30u * DecodedLine[x] + 59u * DecodedLine[kPixels + x] +
+                                      11u * DecodedLine[2 * kPixels + x]) / 100;
+                    if (dac_range) level /= 4;
+                    if (invert) level = (dac_range ? 63u : 255u) - level;
+                    ASSERT_EQ(GrayLine[x], GrayTable[level & 0xFF]) << "pixel " << x;
+                }
             }
         }
     }
