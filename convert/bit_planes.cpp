@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "pcx/codec_buffers.h"
 
 namespace {
@@ -23,7 +27,24 @@ uint64_t TransposeBits8x8(uint64_t rows) {
 // Eight pixels at a time: pixel t goes to row 7 - t of a bit matrix, so that after the
 // transposition byte b holds bit b of the eight pixels, the leftmost pixel in bit 7.
 void SpreadBits(const uint8_t* pixels, uint32_t plane_bytes, uint8_t* planes) {
-    for (uint32_t j = 0; j < plane_bytes; ++j) {
+    uint32_t j = 0;
+#ifdef __SSE2__
+    // Sixteen pixels at once: the top bits of sixteen bytes are one movemask, and adding
+    // the bytes to themselves brings the next bit up. Each group of eight is reversed first,
+    // so that its leftmost pixel lands in bit 7.
+    for (; j + 2 <= plane_bytes; j += 2) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + 8 * j));
+        bytes = _mm_shufflehi_epi16(_mm_shufflelo_epi16(bytes, _MM_SHUFFLE(0, 1, 2, 3)), _MM_SHUFFLE(0, 1, 2, 3));
+        bytes = _mm_or_si128(_mm_slli_epi16(bytes, 8), _mm_srli_epi16(bytes, 8));
+        for (uint32_t b = 8; b-- > 0;) {
+            const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(bytes));
+            planes[b * plane_bytes + j] = static_cast<uint8_t>(bits);
+            planes[b * plane_bytes + j + 1] = static_cast<uint8_t>(bits >> 8);
+            bytes = _mm_add_epi8(bytes, bytes);
+        }
+    }
+#endif
+    for (; j < plane_bytes; ++j) {
         const uint8_t* eight = pixels + 8 * j;
         // Written out, the load compiles to one byte-swapped 8-byte load.
         const uint64_t rows = uint64_t{eight[0]} << 56 | uint64_t{eight[1]} << 48 | uint64_t{eight[2]} << 40 |

@@ -4,6 +4,10 @@
 #include <cassert>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "pcx/codec_buffers.h"
 #include "pcx/ega_colour.h"
 #include "pcx/pcx_header.h"
@@ -44,7 +48,36 @@ void PlanesToTriples(std::array<uint8_t, LineCapacity>& scratch, uint16_t pixels
     const uint8_t* const first = blue_first ? blue : red;
     const uint8_t* const third = blue_first ? red : blue;
     uint8_t* const triples = scratch.data();
-    for (uint32_t x = 0; x < pixels; ++x) {
+    uint32_t x = 0;
+#ifdef __SSE2__
+    // Sixteen pixels at once: the planes' bytes interleaved into four-byte pixels (the fourth
+    // byte 0), and each pair of those closed up into six bytes, stored with eight-byte stores
+    // whose last two bytes the next store overwrites.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low_three = _mm_set1_epi64x(0x0000000000FFFFFF);
+    const __m128i next_three = _mm_set1_epi64x(0x0000FFFFFF000000);
+    auto store_four = [&](uint8_t* out, __m128i four) {
+        const __m128i closed = _mm_or_si128(_mm_and_si128(four, low_three),
+                                            _mm_and_si128(_mm_srli_epi64(four, 8), next_three));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), closed);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 6), _mm_srli_si128(closed, 8));
+    };
+    for (; x + 16 <= pixels && 3 * (x + 16) + 2 <= scratch.size(); x += 16) {
+        const __m128i one = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + x));
+        const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(green + x));
+        const __m128i three = _mm_loadu_si128(reinterpret_cast<const __m128i*>(third + x));
+        const __m128i pairs_low = _mm_unpacklo_epi8(one, two);
+        const __m128i pairs_high = _mm_unpackhi_epi8(one, two);
+        const __m128i thirds_low = _mm_unpacklo_epi8(three, zero);
+        const __m128i thirds_high = _mm_unpackhi_epi8(three, zero);
+        uint8_t* out = triples + 3 * x;
+        store_four(out, _mm_unpacklo_epi16(pairs_low, thirds_low));
+        store_four(out + 12, _mm_unpackhi_epi16(pairs_low, thirds_low));
+        store_four(out + 24, _mm_unpacklo_epi16(pairs_high, thirds_high));
+        store_four(out + 36, _mm_unpackhi_epi16(pairs_high, thirds_high));
+    }
+#endif
+    for (; x < pixels; ++x) {
         triples[3 * x] = first[x];
         triples[3 * x + 1] = green[x];
         triples[3 * x + 2] = third[x];

@@ -1,8 +1,14 @@
 #include "pcx/line_decoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstddef>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "pcx/codec_buffers.h"
 
@@ -11,6 +17,54 @@ namespace {
 // The most bytes one call may consume: ending one byte short of a whole half keeps the
 // caller's test (pos went down) true whenever the call moved into the other half.
 constexpr uint32_t kMaxConsumed = RingHalfSize - 1;
+
+// Encoded bytes are examined a chunk at a time: sixteen with SSE2, else eight in a word.
+#ifdef __SSE2__
+constexpr uint32_t kChunk = 16;
+
+// How many data bytes (below 192) the chunk at `bytes` starts with, kChunk when all are.
+uint32_t LeadingDataBytes(const uint8_t* bytes) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i top_bits = _mm_set1_epi8(static_cast<char>(0xC0));
+    const auto counts = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(chunk, top_bits), top_bits)));
+    return counts == 0 ? kChunk : static_cast<uint32_t>(std::countr_zero(counts));
+}
+
+// When the chunk at `bytes` is counts of one, each with its value, stores the values at `out`.
+bool StoreCountsOfOne(const uint8_t* bytes, uint8_t* out) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    const __m128i counts = _mm_cmpeq_epi8(chunk, _mm_set1_epi16(0x00C1));
+    if ((_mm_movemask_epi8(counts) & 0x5555) != 0x5555) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(_mm_srli_epi16(chunk, 8), chunk));
+    return true;
+}
+#else
+constexpr uint32_t kChunk = 8;
+
+// The eight bytes at `bytes`, the first in the lowest bits.
+uint64_t LoadLittleEndian64(const uint8_t* bytes) {
+    uint64_t eight;
+    std::memcpy(&eight, bytes, 8);
+    if constexpr (std::endian::native == std::endian::big) eight = __builtin_bswap64(eight);
+    return eight;
+}
+
+// How many data bytes (below 192) the chunk at `bytes` starts with, kChunk when all are: a
+// count has its top two bits set.
+uint32_t LeadingDataBytes(const uint8_t* bytes) {
+    const uint64_t eight = LoadLittleEndian64(bytes);
+    const uint64_t counts = eight & (eight << 1) & 0x8080808080808080ull;
+    return counts == 0 ? kChunk : static_cast<uint32_t>(std::countr_zero(counts)) / 8;
+}
+
+// When the chunk at `bytes` is counts of one, each with its value, stores the values at `out`.
+bool StoreCountsOfOne(const uint8_t* bytes, uint8_t* out) {
+    const uint64_t eight = LoadLittleEndian64(bytes);
+    if ((eight & 0x00FF00FF00FF00FFull) != 0x00C100C100C100C1ull) return false;
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(eight >> (16 * i + 8));
+    return true;
+}
+#endif
 
 RingHalves CodecRing() { return {{RingBuffer[0].bytes, RingBuffer[1].bytes}}; }
 
@@ -71,11 +125,29 @@ void DecodeRuns(RingHalves ring, uint8_t which, uint16_t& pos, uint32_t needed, 
             const uint8_t* next = source + index;
             const uint8_t* const last = next + span - 1;
             while (next < last && stored < needed) {
-                const uint8_t byte = *next++;
+                // A chunk at once where it lies before the last byte (so that a count in it
+                // has its value in the span) and the line has room for a chunk.
+                const bool chunk_fits = last - next >= std::ptrdiff_t{kChunk} && needed - stored >= kChunk;
+                const uint8_t byte = *next;
                 if (byte < 0xC0) {
-                    out[stored++] = byte;
+                    if (!chunk_fits) {
+                        out[stored++] = byte;
+                        ++next;
+                        continue;
+                    }
+                    // The data bytes up to the first count: the whole chunk stored, the bytes
+                    // past the data stored again by what follows.
+                    const uint32_t data = LeadingDataBytes(next);
+                    std::memcpy(out + stored, next, kChunk);
+                    next += data;
+                    stored += data;
+                } else if (byte == 0xC1 && chunk_fits && StoreCountsOfOne(next, out + stored)) {
+                    // Bytes of 192 or more in a row, each stored as a count of one.
+                    next += kChunk;
+                    stored += kChunk / 2;
                 } else {
-                    store_run(byte, *next++);
+                    store_run(byte, next[1]);
+                    next += 2;
                 }
             }
             const uint32_t taken = static_cast<uint32_t>(next - (source + index));

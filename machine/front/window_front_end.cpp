@@ -5,6 +5,7 @@
 
 #include "machine/front/code_page_437.h"
 #include "machine/front/picture.h"
+#include "machine/front/sdl_library.h"
 #include "machine/front/window_keys.h"
 #include "machine/keyboard/keyboard.h"
 #include "machine/machine.h"
@@ -12,33 +13,33 @@
 
 namespace machine::front {
 
-WindowFrontEnd::WindowFrontEnd(Machine& machine) : machine_(machine) {
+WindowFrontEnd::WindowFrontEnd(Machine& machine) : machine_(machine), sdl_(Sdl()) {
     std::string error;
     font16_ = ConsoleFont::Load(16, error);
     font14_ = ConsoleFont::Load(14, error);
     font8_ = ConsoleFont::Load(8, error);
     if (!font16_ || !font14_ || !font8_) throw std::runtime_error(error);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (sdl_.InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open a window: ") + sdl_.GetError());
     }
-    window_ = SDL_CreateWindow("VIZMOR", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 400,
+    window_ = sdl_.CreateWindow("VIZMOR", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 640, 400,
                                SDL_WINDOW_RESIZABLE);
-    renderer_ = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
+    renderer_ = window_ ? sdl_.CreateRenderer(window_, -1, 0) : nullptr;
     if (renderer_ == nullptr) {
-        const std::string reason = SDL_GetError();
+        const std::string reason = sdl_.GetError();
         Shutdown();
         throw std::runtime_error("cannot open a window: " + reason);
     }
-    SDL_StartTextInput();
+    sdl_.StartTextInput();
 }
 
 WindowFrontEnd::~WindowFrontEnd() { Shutdown(); }
 
 void WindowFrontEnd::Shutdown() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    if (window_ != nullptr || renderer_ != nullptr) SDL_Quit();
+    if (texture_ != nullptr) sdl_.DestroyTexture(texture_);
+    if (renderer_ != nullptr) sdl_.DestroyRenderer(renderer_);
+    if (window_ != nullptr) sdl_.DestroyWindow(window_);
+    if (window_ != nullptr || renderer_ != nullptr) sdl_.Quit();
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
@@ -88,26 +89,26 @@ void WindowFrontEnd::Present() {
     const vga::Frame frame = CurrentPicture();
     if (frame.width <= 0 || frame.height <= 0) return;
     if (texture_ == nullptr || frame.width != texture_width_ || frame.height != texture_height_) {
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frame.width,
+        if (texture_ != nullptr) sdl_.DestroyTexture(texture_);
+        texture_ = sdl_.CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, frame.width,
                                      frame.height);
         texture_width_ = frame.width;
         texture_height_ = frame.height;
-        SDL_RenderSetLogicalSize(renderer_, frame.width, frame.height);
-        SDL_SetWindowSize(window_, frame.width, frame.height);
+        sdl_.RenderSetLogicalSize(renderer_, frame.width, frame.height);
+        sdl_.SetWindowSize(window_, frame.width, frame.height);
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.rgb.data(), frame.width * 3);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    sdl_.UpdateTexture(texture_, nullptr, frame.rgb.data(), frame.width * 3);
+    sdl_.RenderClear(renderer_);
+    sdl_.RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl_.RenderPresent(renderer_);
 }
 
 vga::Frame WindowFrontEnd::ReadBack() const {
     vga::Frame frame;
     if (renderer_ == nullptr) return frame;
-    SDL_GetRendererOutputSize(renderer_, &frame.width, &frame.height);
+    sdl_.GetRendererOutputSize(renderer_, &frame.width, &frame.height);
     frame.rgb.resize(static_cast<std::size_t>(frame.width) * frame.height * 3);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), frame.width * 3);
+    sdl_.RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), frame.width * 3);
     return frame;
 }
 
@@ -126,7 +127,7 @@ void WindowFrontEnd::HandleEvents(bool must_wait) {
     for (;;) {
         SDL_Event event;
         const bool wait = must_wait && keyboard.Empty();
-        if (!(wait ? SDL_WaitEventTimeout(&event, 100) : SDL_PollEvent(&event))) {
+        if (!(wait ? sdl_.WaitEventTimeout(&event, 100) : sdl_.PollEvent(&event))) {
             if (wait) {
                 Present();  // a resized or uncovered window is drawn again
                 continue;
@@ -143,7 +144,7 @@ void WindowFrontEnd::HandleEvents(bool must_wait) {
                 break;
             }
             case SDL_TEXTINPUT: {
-                if (TextIsACombination(static_cast<Uint16>(SDL_GetModState()))) break;
+                if (TextIsACombination(static_cast<Uint16>(sdl_.GetModState()))) break;
                 const std::string_view text(event.text.text);
                 for (std::size_t position = 0; position < text.size();) {
                     const std::optional<char32_t> character = NextUtf8(text, position);

@@ -11,6 +11,7 @@
 
 #include "machine/front/console_font.h"
 #include "machine/front/front_end.h"
+#include "machine/front/sdl_library.h"
 #include "machine/vga/adapter.h"
 
 namespace machine::front {
@@ -37,6 +38,7 @@ private:
     const ConsoleFont& FontFor(int height);
 
     Machine& machine_;
+    const SdlLibrary& sdl_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

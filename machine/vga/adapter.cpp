@@ -33,7 +33,7 @@ const Personality& PersonalityNamed(const std::string& name) {
 }  // namespace
 
 State::State(Machine& owner, const Personality& chosen, uint32_t vram_kb)
-    : machine(owner), personality(chosen), vram(std::size_t{vram_kb} * 1024, 0) {}
+    : machine(owner), personality(chosen), vram(std::size_t{vram_kb} * 1024) {}
 
 bool IsKnownPersonality(const std::string& name) { return FindPersonality(name) != nullptr; }
 

@@ -258,7 +258,7 @@ void ProgramGraphicsMode(State& state, const GraphicsSetup& setup, bool clear_me
 
     state.display = {setup.mode, setup.format, setup.width, setup.height, setup.pitch,
                      setup.scan_lines, setup.character_height};
-    if (clear_memory) std::fill(state.vram.begin(), state.vram.end(), uint8_t{0});
+    if (clear_memory) state.vram.Clear();
     LoadDefaultAttributePalette(state, setup.format);
     if (setup.mode == 0x11) {
         state.attribute.value[0x12] = 0x01;  // two colours: plane 0 only

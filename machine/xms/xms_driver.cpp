@@ -1,6 +1,8 @@
 #include "machine/xms/xms_driver.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "machine/bus.h"
 #include "machine/machine.h"
@@ -86,7 +88,8 @@ void XmsDriver::Allocate(platform::Registers& registers) {
     if (size_kb > FreeKb()) return Fail(registers, Result::kNoFreeMemory);
     while (blocks_.contains(next_handle_) || next_handle_ == 0) ++next_handle_;
     const uint16_t handle = next_handle_++;
-    blocks_[handle].assign(std::size_t{size_kb} * 1024, 0);
+    // A block is mostly taken to keep a whole picture.
+    blocks_.emplace(handle, ZeroedBytes(std::size_t{size_kb} * 1024)).first->second.ExpectFullUse();
     used_kb_ += size_kb;
     Succeed(registers);
     registers.dx = handle;
@@ -105,8 +108,8 @@ void XmsDriver::Move(platform::Registers& registers) {
     if (move.length % 2 != 0) return Fail(registers, Result::kInvalidLength);
 
     // Each side is either a block (checked against its size) or conventional memory.
-    std::vector<uint8_t>* source = nullptr;
-    std::vector<uint8_t>* destination = nullptr;
+    ZeroedBytes* source = nullptr;
+    ZeroedBytes* destination = nullptr;
     if (move.source_handle != 0) {
         const auto found = blocks_.find(move.source_handle);
         if (found == blocks_.end()) return Fail(registers, Result::kInvalidSourceHandle);
@@ -129,10 +132,9 @@ void XmsDriver::Move(platform::Registers& registers) {
     }
 
     if (source != nullptr && destination != nullptr) {
-        // memmove semantics: a block may be moved onto itself with overlap.
-        std::vector<uint8_t> staging(source->begin() + move.source_offset,
-                                     source->begin() + move.source_offset + move.length);
-        std::copy(staging.begin(), staging.end(), destination->begin() + move.destination_offset);
+        // A block may be moved onto itself with overlap.
+        std::memmove(destination->data() + move.destination_offset, source->data() + move.source_offset,
+                     move.length);
     } else if (source != nullptr) {
         platform::CopyToMemory(platform::FarAddress::FromPacked(move.destination_offset),
                                source->data() + move.source_offset, move.length);

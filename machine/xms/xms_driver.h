@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <map>
-#include <vector>
 
+#include "machine/zeroed_bytes.h"
 #include "platform/registers.h"
 
 namespace machine {
@@ -54,7 +54,7 @@ private:
     uint32_t total_kb_;
     uint32_t used_kb_ = 0;
     uint16_t next_handle_ = 1;
-    std::map<uint16_t, std::vector<uint8_t>> blocks_;
+    std::map<uint16_t, ZeroedBytes> blocks_;
 };
 
 }  // namespace machine::xms

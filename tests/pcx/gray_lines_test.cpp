@@ -55,6 +55,8 @@ TEST_F(GrayLinesTest, RgbInvertsTheWeightedLevelBeforeTheLookUp) {
     const Case cases[] = {
         // Levels 0, 255 and 59 × 200 / 100 = 118 looked up (255 + 100 wraps to 99).
         {false, false, {100, 99, 218}},
+        // Turned over in 8 bits: 255, 0 and 137.
+        {false, true, {99, 100, 237}},
         // 6-bit levels 0, 63 and 118 / 4 = 29, then turned over: 63, 0, 34.
         {true, false, {100, 163, 129}},
         {true, true, {163, 100, 134}},
@@ -65,6 +67,37 @@ TEST_F(GrayLinesTest, RgbInvertsTheWeightedLevelBeforeTheLookUp) {
         std::copy(planes.begin(), planes.end(), DecodedLine.begin());
         GrayFromRgb(3, c.dac_range, c.invert);
         EXPECT_EQ(Gray(3), c.expected);
+    }
+}
+
+// A line of 3801 pixels whose sums cover every level, the largest sums included: each pixel
+// gets its own weighted level, for every setting.
+TEST_F(GrayLinesTest, RgbGivesEveryPixelOfAWideLineItsWeightedLevel) {
+    constexpr uint32_t kPixels = 3801;
+    auto channel = [](uint32_t x, uint32_t step) { return static_cast<uint8_t>(x < 64 ? 255 - x % 4 : x * step); };
+    for (uint32_t x = 0; x < kPixels; ++x) {
+        DecodedLine[x] = channel(x, 7);
+        DecodedLine[kPixels + x] = channel(x, 13);
+        DecodedLine[2 * kPixels + x] = channel(x, 1);
+    }
+    // The table of the fixture, and one that keeps every level (no tone settings).
+    for (const int added : {100, 0}) {
+        for (int i = 0; i < 256; ++i) GrayTable[i] = static_cast<uint8_t>(i + added);
+        for (const bool dac_range : {false, true}) {
+            for (const bool invert : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "table adds " << added << ", dac " << dac_range << " invert "
+                                                  << invert);
+                PaletteDacRange = dac_range;
+                GrayFromRgb(kPixels, dac_range, invert);
+                for (uint32_t x = 0; x < kPixels; ++x) {
+                    uint32_t level = (30u * DecodedLine[x] + 59u * DecodedLine[kPixels + x] +
+                                      11u * DecodedLine[2 * kPixels + x]) / 100;
+                    if (dac_range) level /= 4;
+                    if (invert) level = (dac_range ? 63u : 255u) - level;
+                    ASSERT_EQ(GrayLine[x], GrayTable[level & 0xFF]) << "pixel " << x;
+                }
+            }
+        }
     }
 }
 

@@ -111,6 +111,37 @@ TEST(LineConvertersTest, OddWidthsReadThePlanesBytesPerLineApart) {
     }
 }
 
+// Widths from one pixel to the widest picture, whole groups of sixteen pixels and not, the
+// planes padded or not: every pixel lands in its triple and nothing past the last triple
+// counts.
+TEST(LineConvertersTest, TriplesOfEveryWidthHoldEveryPixel) {
+    const std::pair<uint16_t, uint16_t> sizes[] = {{1, 2}, {15, 16}, {16, 16}, {17, 18}, {33, 34},
+                                                   {3792, 3792}, {3800, 3800}, {3801, 3802}};
+    for (const auto& [pixels, plane_bytes] : sizes) {
+        SCOPED_TRACE(testing::Message() << pixels << " pixels, planes of " << plane_bytes);
+        Bytes red(plane_bytes), green(plane_bytes), blue(plane_bytes);
+        for (uint32_t x = 0; x < plane_bytes; ++x) {
+            red[x] = static_cast<uint8_t>(x * 7);
+            green[x] = static_cast<uint8_t>(x ^ 0xA5);
+            blue[x] = static_cast<uint8_t>(x / 3 + 11);
+        }
+        for (const bool blue_first : {false, true}) {
+            SetRgbPlanes(red, green, blue, plane_bytes);
+            if (blue_first) {
+                RgbToBgrTriples(pixels, plane_bytes);
+            } else {
+                RgbToTriples(pixels, plane_bytes);
+            }
+            const Bytes triples = Decoded(3u * pixels);
+            for (uint32_t x = 0; x < pixels; ++x) {
+                const Bytes expected = blue_first ? Bytes{blue[x], green[x], red[x]} : Bytes{red[x], green[x], blue[x]};
+                ASSERT_EQ(Bytes(triples.begin() + 3 * x, triples.begin() + 3 * x + 3), expected)
+                    << (blue_first ? "blue first, " : "red first, ") << "pixel " << x;
+            }
+        }
+    }
+}
+
 // Every level of every channel: pixel i is (i, i + 85, i + 170) modulo 256, and each packed
 // field keeps the top bits of its level.
 TEST(LineConvertersTest, PackedPixelsKeepTheTopBitsOfEveryLevel) {

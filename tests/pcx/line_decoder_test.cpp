@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "pcx/codec_buffers.h"
@@ -98,6 +99,83 @@ TEST(DecodeRunsTest, ALineOfEmptyRunsEndsWithinOneHalfAndIsCompletedWithZeros) {
     DecodeRuns(ring.View(), 0, pos, 10, out.data(), out.size());
     EXPECT_EQ(out, Bytes(10, 0));
     EXPECT_LT(pos, 7);  // moved into half 1 once, and no further
+}
+
+// Decoding byte by byte as the format says: what DecodeRuns must store, however it goes about it.
+struct Reference {
+    Bytes out;
+    uint16_t pos;
+};
+
+Reference DecodeByteByByte(const Ring& ring, uint8_t which, uint16_t pos, uint32_t needed, Bytes out) {
+    const uint32_t capacity = static_cast<uint32_t>(out.size());
+    needed = std::min(needed, capacity);
+    uint32_t consumed = 0;
+    uint32_t stored = 0;
+    auto next_byte = [&]() {
+        const uint8_t byte = ring.half[which][pos];
+        ++consumed;
+        if (++pos == RingHalfSize) {
+            pos = 0;
+            which ^= 1;
+        }
+        return byte;
+    };
+    while (stored < needed && consumed < RingHalfSize - 1) {
+        const uint8_t byte = next_byte();
+        if (byte < 0xC0) {
+            out[stored++] = byte;
+        } else if (consumed < RingHalfSize - 1) {
+            const uint8_t value = next_byte();
+            for (uint32_t i = 0; i < (byte & 0x3Fu) && stored < capacity; ++i) out[stored++] = value;
+        }
+    }
+    for (; stored < needed; ++stored) out[stored] = 0;
+    return {out, pos};
+}
+
+// Encoded data of every texture: data bytes, counts of one in a row (as photographs have
+// them), long and short runs, counts of 0; lines that start anywhere, near the end of a half
+// too, and lines longer than the ring holds.
+TEST(DecodeRunsTest, StoresWhatByteByByteDecodingStores) {
+    std::mt19937 random(12);
+    auto pick = [&](uint32_t below) { return static_cast<uint32_t>(random() % below); };
+    for (uint32_t texture = 0; texture < 4; ++texture) {
+        SCOPED_TRACE(testing::Message() << "texture " << texture);
+        Ring ring({});
+        for (auto& half : ring.half) {
+            for (std::size_t i = 0; i < half.size();) {
+                const uint32_t kind = texture == 3 ? pick(3) : texture;
+                if (kind == 0) {  // data bytes
+                    half[i++] = static_cast<uint8_t>(pick(0xC0));
+                } else if (kind == 1) {  // a stretch of counts of one
+                    for (uint32_t n = pick(12); n > 0 && i < half.size(); --n) {
+                        half[i++] = 0xC1;
+                        if (i < half.size()) half[i++] = static_cast<uint8_t>(0xC0 + pick(64));
+                    }
+                } else {  // a run of any count, 0 included
+                    half[i++] = static_cast<uint8_t>(0xC0 + (pick(8) == 0 ? pick(64) : pick(20)));
+                    if (i < half.size()) half[i++] = static_cast<uint8_t>(pick(256));
+                }
+            }
+        }
+        for (int line = 0; line < 150; ++line) {
+            const uint8_t which = static_cast<uint8_t>(pick(2));
+            const uint16_t pos =
+                static_cast<uint16_t>(pick(3) == 0 ? RingHalfSize - 1 - pick(40) : pick(RingHalfSize));
+            const uint32_t needed = pick(20) == 0 ? 60000 + pick(30000) : 1 + pick(pick(2) == 0 ? 40 : 4000);
+            const uint32_t capacity = pick(2) == 0 ? needed + MaxRunOvershoot : needed + pick(3);
+            SCOPED_TRACE(testing::Message() << "half " << int{which} << " at " << pos << ", " << needed
+                                            << " bytes needed, room for " << capacity);
+            const Bytes before(capacity, 0xAA);
+            const Reference expected = DecodeByteByByte(ring, which, pos, needed, before);
+            Bytes out = before;
+            uint16_t end = pos;
+            DecodeRuns(ring.View(), which, end, needed, out.data(), static_cast<uint32_t>(out.size()));
+            ASSERT_EQ(end, expected.pos);
+            ASSERT_EQ(out, expected.out);
+        }
+    }
 }
 
 class NamedDecoderTest : public ::testing::Test {

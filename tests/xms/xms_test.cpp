@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <numeric>
@@ -123,6 +124,49 @@ TEST(XmsTest, AFatalErrorEndsTheProgramWithTheDriversMessage) {
         EXPECT_EQ(end.exit_code, 1);
     }
     EXPECT_EQ(bound.machine.standard_output, "Invalid handle\n");
+}
+
+// Moves `length` bytes with the driver's function 0Bh; handle 0 with a packed real-mode address
+// is conventional memory.
+bool DriverMove(XmsMachine& bound, uint32_t length, uint16_t from_handle, uint32_t from, uint16_t to_handle,
+                uint32_t to) {
+    const platform::FarAddress record = HeapBlock(16);
+    uint8_t* bytes = platform::ConventionalPointer(record, 16);
+    auto put = [&](int at, uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    put(0, length, 4);
+    put(4, from_handle, 2);
+    put(6, from, 4);
+    put(10, to_handle, 2);
+    put(12, to, 4);
+    platform::Registers registers{};
+    registers.ax = 0x0B00;
+    registers.ds = record.segment;
+    registers.si = record.offset;
+    bound.machine.xms->Call(registers);
+    return registers.ax == 1;
+}
+
+TEST(XmsTest, ANewBlockReadsZeroAndAMoveWithinABlockMayOverlap) {
+    XmsMachine bound(1024);
+    uint16_t handle = 0;
+    ASSERT_TRUE(XmsAllocate(512, handle));
+    const platform::FarAddress line = HeapBlock(1000);
+    uint8_t* bytes = platform::ConventionalPointer(line, 1000);
+    // Bytes from the middle of a block never written: zeros, as a freshly allocated block holds.
+    std::fill(bytes, bytes + 1000, uint8_t{0xEE});
+    ASSERT_TRUE(FromXms(1000, line, handle, 300000));
+    EXPECT_TRUE(std::all_of(bytes, bytes + 1000, [](uint8_t byte) { return byte == 0; }));
+
+    std::iota(bytes, bytes + 1000, uint8_t{1});
+    ASSERT_TRUE(ToXms(1000, line, handle, 400000));
+    // Up by 10 and back down by 20, each onto bytes of its own source.
+    ASSERT_TRUE(DriverMove(bound, 1000, handle, 400000, handle, 400010));
+    ASSERT_TRUE(DriverMove(bound, 1000, handle, 400010, handle, 399990));
+    ASSERT_TRUE(FromXms(1000, line, handle, 399990));
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(bytes[i], static_cast<uint8_t>(i + 1)) << "byte " << i;
+    ASSERT_TRUE(XmsFree(handle));
 }
 
 // A driver of the test's own, to see the move record exactly as the interface writes it.

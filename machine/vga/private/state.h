@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "machine/vga/private/personality.h"
+#include "machine/zeroed_bytes.h"
 
 namespace machine {
 class Machine;
@@ -81,7 +82,7 @@ struct State {
 
     // Video memory with the planes interleaved: byte 4 * a + p is plane p at address a, so
     // that chain-4 and linear modes address it directly.
-    std::vector<uint8_t> vram;
+    ZeroedBytes vram;
     uint32_t window_base = 0;  // what A000:0000 addresses (plane address in planar modes)
     uint64_t generation = 1;
 
