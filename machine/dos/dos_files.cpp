@@ -30,16 +30,6 @@ DosError HandleError(int host_errno, DosError fault) {
     return DosErrorOf(host_errno, fault);
 }
 
-// Cuts the regular file at `path` to nothing through a descriptor of its own, closed at once.
-// ext4 writes a file out when it is closed after being truncated to nothing (its guard for
-// files replaced in place); cut while still empty, the file is then written and closed like
-// a new one, and the end of an overwrite does not wait for the disk. A failure is left to
-// the open that follows.
-void CutToNothing(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (descriptor >= 0) close(descriptor);
-}
-
 }  // namespace
 
 uint64_t Dos::RegularFileSize(const std::string& path) {
@@ -96,19 +86,11 @@ DosError Dos::Create(const std::string& name, uint8_t attributes, bool only_new,
         }
     }
     // Never through a symbolic link; a new-only file is never one we did not make ourselves.
-    const int flags = only_new ? O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW : O_RDWR | O_CREAT | O_NOFOLLOW;
+    const int flags = only_new ? O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW
+                               : O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW;
     const uint64_t truncated = location.exists ? RegularFileSize(location.HostPath()) : 0;
-    if (truncated > 0) CutToNothing(location.HostPath());
     error = OpenHost(location, flags, only_new ? 0600 : 0666, handle);
     if (error != DosError::kNone) return error;
-    // Whatever the file still holds (it grew since it was cut) goes now.
-    struct stat opened {};
-    if (!only_new && (fstat(files_[handle], &opened) != 0 || opened.st_size != 0) &&
-        ftruncate(files_[handle], 0) != 0) {
-        const int cut_error = errno;
-        CloseFile(handle);
-        return DosErrorOf(cut_error, DosError::kAccessDenied);
-    }
     disk_space_.Shrank(truncated);
     if (attributes & platform::kAttrReadOnly) {
         struct stat info {};

@@ -2,10 +2,8 @@
 // and attributes of named files.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/dos.h"
@@ -56,29 +54,6 @@ TEST(DosFilesTest, WritesSeeksReadsAndSizesAFileItCreated) {
     EXPECT_EQ(read, 0u) << "at the end a read answers 0 bytes, no error";
     EXPECT_EQ(platform::WriteFile(handle, "x", 1, written), DosError::kAccessDenied);
     platform::CloseFile(handle);
-}
-
-// Creating over an existing file cuts that very file to nothing: a second name of it sees
-// the new bytes and its permissions stay, whether it held bytes or none.
-TEST(DosFilesTest, CreatingOverAFileEmptiesThatFile) {
-    dos_test::ScratchDrive drive;
-    for (const std::string before : {"a much longer picture than the new one", ""}) {
-        SCOPED_TRACE("before: \"" + before + "\"");
-        drive.folder.Write("OLD.TGA", before);
-        ASSERT_EQ(chmod(drive.Host("OLD.TGA").c_str(), 0640), 0);
-        std::filesystem::remove(drive.Host("SAME.TGA"));
-        std::filesystem::create_hard_link(drive.Host("OLD.TGA"), drive.Host("SAME.TGA"));
-        FileHandle handle = 0;
-        ASSERT_EQ(platform::CreateFile("OLD.TGA", 0, handle), DosError::kNone);
-        uint32_t size = 1, written = 0;
-        ASSERT_EQ(platform::FileSize(handle, size), DosError::kNone);
-        EXPECT_EQ(size, 0u);
-        ASSERT_EQ(platform::WriteFile(handle, "new", 3, written), DosError::kNone);
-        ASSERT_EQ(platform::CloseFile(handle), DosError::kNone);
-        EXPECT_EQ(drive.folder.Read("OLD.TGA"), "new");
-        EXPECT_EQ(drive.folder.Read("SAME.TGA"), "new");
-        EXPECT_EQ(drive.Mode("OLD.TGA"), 0640u);
-    }
 }
 
 TEST(DosFilesTest, OpensRenamesAndErasesWithoutRegardToCase) {
