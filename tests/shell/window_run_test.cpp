@@ -68,8 +68,9 @@ TEST(WindowRunTest, RealAnsiArtInFortyThreeLinesShowsAsOnTheHeadlessScreen) {
     // (keys typed while a command opens its window are not kept). The window draws the text
     // cursor (two lines of one cell) that the headless picture leaves out.
     const auto png = [&](const char* name) { return work.path() / (std::string(name) + ".png"); };
-    const auto run = test_support::RunVizmor(folder.path(), "Alt+A @png=" + png("dialog").string() +
-                                                                 " Down Enter Down Enter @png=" + png("list").string() +
+    const auto run = test_support::RunVizmor(folder.path(), "@png=" + png("list").string() + " Alt+A @png=" +
+                                                                 png("dialog").string() +
+                                                                 " Down Enter Down Enter" +
                                                                  " Down Enter @png=" + png("art").string() + " Esc Alt+Q");
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     const auto ppm = [&](const char* name) {
@@ -84,8 +85,9 @@ TEST(WindowRunTest, RealAnsiArtInFortyThreeLinesShowsAsOnTheHeadlessScreen) {
 
     const std::filesystem::path shot = work.path() / "shot.png";
     const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' " WINDOW_STEPS_SCRIPT " " VIZMOR_PATH " '" +
-                                folder.path().string() + "' keys:alt+a match:" + ppm("dialog") + ":" + shot.string() +
-                                " keys:Down,Return,Down,Return match:" + ppm("list") + ":" + shot.string() +
+                                folder.path().string() + "' near:16:" + ppm("list") + ":" + shot.string() +
+                                " keys:alt+a near:16:" + ppm("dialog") + ":" + shot.string() +
+                                " keys:Down,Return,Down,Return near:16:" + ppm("list") + ":" + shot.string() +
                                 " keys:Down,Return size:640x344 near:16:" + ppm("art") + ":" + shot.string() +
                                 " keys:Escape size:640x400 keys:alt+q";
     const int status = std::system(command.c_str());
