@@ -27,8 +27,15 @@ constexpr int kHeight = 3000;
 struct Task {
     const char* name;
     const char* vizmor_keys;
+    const char* vizmor_target;
     std::vector<std::pair<const char*, std::string>> peers;
 };
+
+// Every run starts without the target of the run before: VIZMOR would otherwise list it and
+// find it tagged (and refuse it with a notice), and both sides write a new file.
+std::string Fresh(const std::string& target, const std::string& command) {
+    return "rm -f '" + target + "'; " + command;
+}
 
 std::string PillowSave(const std::string& conversion) {
     return "/usr/bin/python3 -c 'from PIL import Image\nImage.open(\"PICTURE.PCX\")" + conversion +
@@ -39,11 +46,11 @@ const std::vector<Task>& Tasks() {
     // F4, item 2 (black and white), Floyd-Steinberg, same size, the settings accepted; or
     // item 4 (256 colours), Floyd-Steinberg.
     static const std::vector<Task> tasks = {
-        {"B/W", "Alt+T F4 Down Enter Enter Enter Enter Alt+Q",
+        {"B/W", "Alt+T F4 Down Enter Enter Enter Enter Alt+Q", "$ICTURE.PCX",
          {{"ImageMagick", "/usr/bin/convert PICTURE.PCX -dither FloydSteinberg -monochrome OUT.PCX"},
           {"netpbm", "pcxtoppm PICTURE.PCX | ppmtopgm | pamditherbw -fs | pamtopnm | ppmtopcx > OUT.PCX 2>/dev/null"},
           {"Pillow", PillowSave(".convert(\"1\")")}}},
-        {"256", "Alt+T F4 Down Down Down Enter Down Enter Alt+Q",
+        {"256", "Alt+T F4 Down Down Down Enter Down Enter Alt+Q", "!ICTURE.PCX",
          {{"ImageMagick", "/usr/bin/convert PICTURE.PCX -dither FloydSteinberg -colors 256 OUT.PCX"},
           {"Pillow", PillowSave(".quantize(256, dither=Image.Dither.FLOYDSTEINBERG)")}}},
     };
@@ -62,9 +69,10 @@ int main(int argc, char** argv) {
     std::printf("3800x3000x16M PCX (%.1f MB), whole process: best wall time of %d runs, peak resident memory\n",
                 fs::file_size(folder / "PICTURE.PCX") / 1e6, runs);
     for (const Task& task : Tasks()) {
-        bench::PrintTiming("vizmor", task.name, bench::Time(bench::VizmorCommand(task.vizmor_keys), folder, runs));
+        bench::PrintTiming("vizmor", task.name,
+                           bench::Time(Fresh(task.vizmor_target, bench::VizmorCommand(task.vizmor_keys)), folder, runs));
         for (const auto& [tool, command] : task.peers) {
-            bench::PrintTiming(tool, task.name, bench::Time(command, folder, runs));
+            bench::PrintTiming(tool, task.name, bench::Time(Fresh("OUT.PCX", command), folder, runs));
         }
         for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().filename() != "PICTURE.PCX") fs::remove(entry.path());
