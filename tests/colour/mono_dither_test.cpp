@@ -12,6 +12,7 @@
 
 #include "colour/mono_dither.h"
 #include "pcx/codec_buffers.h"
+#include "tests/colour/gray_mono_reference.h"
 
 namespace {
 
@@ -73,6 +74,38 @@ TEST(DitherMonoRowTest, UniformRowsAroundTheThreshold) {
             const bool first_white = (WorkLine[0] & 0x80) != 0;
             EXPECT_EQ(first_white, level == 32);
             EXPECT_NE((WorkLine[0] & 0x40) != 0, first_white) << "the second pixel goes the other way";
+        }
+    }
+}
+
+// Rows as wide as the job makes them, dithered through the row buffers as the job does, come
+// out as the pixel-by-pixel reference over the whole picture: levels at random, with runs of
+// the extremes and of the threshold that drive the shares into their limits.
+TEST(DitherMonoRowTest, WideRowsMatchTheWholePictureReference) {
+    constexpr int kWidth = 3797, kHeight = 4;
+    colour_test::LevelPicture picture{kWidth, kHeight, {}};
+    uint32_t state = 2024;
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+        state = state * 1103515245u + 12345u;
+        const uint32_t pick = state >> 16;
+        const int run = i / 37 % 5;  // runs of 37 pixels: random, 0, 63, 31, 32
+        const uint8_t fixed[] = {0, 0, 63, 31, 32};
+        picture.levels.push_back(run == 0 ? static_cast<uint8_t>(pick % 64) : fixed[run]);
+    }
+    for (const uint8_t type : {kFloydSteinberg, kBurkes}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        const test_support::RgbPicture expected = colour_test::DitheredReference(picture, 1, type);
+        std::copy_n(picture.levels.begin(), kWidth, AuxLine.begin());
+        for (int y = 0; y < kHeight; ++y) {
+            std::copy_n(AuxLine.begin(), kWidth, WorkLine.begin());
+            // The shares below the last row land in whatever the next row holds.
+            const auto next = picture.levels.begin() + std::min(y + 1, kHeight - 1) * kWidth;
+            std::copy_n(next, kWidth, AuxLine.begin());
+            DitherMonoRow(kWidth, type);
+            for (int x = 0; x < kWidth; ++x) {
+                const bool white = (WorkLine[x / 8] >> (7 - x % 8) & 1) != 0;
+                ASSERT_EQ(white, expected.At(x, y)[0] == 255) << "pixel " << x << " of row " << y;
+            }
         }
     }
 }
