@@ -17,7 +17,7 @@ constexpr const char* kUsageText =
     "  VIZMOR_GRAPHICS      terminal graphics: auto, sixel, kitty, symbols (auto)\r\n"
     "  VIZMOR_ADAPTER       vesa, vesa32 (true colour in four bytes a pixel), vga,\r\n"
     "                       ega, mono (a monochrome display adapter), or a chipset\r\n"
-    "                       family (vesa)\r\n"
+    "                       family: et3000, et4000, et4000-hicolor, et4000-24 (vesa)\r\n"
     "  VIZMOR_VRAM_KB       video memory of the adapter (the adapter's own)\r\n"
     "  VIZMOR_XMS_KB        extended memory; 0 = no XMS driver (65535)\r\n"
     "  VIZMOR_DRIVES        drive letters to host folders, e.g. C=/;D=/media/cdrom\r\n"

@@ -37,7 +37,7 @@ State::State(Machine& owner, const Personality& chosen, uint32_t vram_kb)
 
 bool IsKnownPersonality(const std::string& name) { return FindPersonality(name) != nullptr; }
 
-std::string KnownPersonalities() { return "vesa, vesa32, vga, ega, mono"; }
+std::string KnownPersonalities() { return "vesa, vesa32, vga, ega, mono, et3000, et4000, et4000-hicolor, et4000-24"; }
 
 Adapter::Adapter(Machine& machine, const std::string& personality, uint32_t vram_kb_or_zero) {
     const Personality& chosen = PersonalityNamed(personality);

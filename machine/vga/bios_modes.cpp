@@ -8,6 +8,7 @@
 
 #include "machine/vga/private/registers.h"
 #include "machine/vga/private/scan_out.h"
+#include "machine/vga/private/tseng.h"
 
 namespace machine::vga {
 
@@ -38,6 +39,17 @@ constexpr std::array<uint8_t, 16> kStandardPalette = {0x00, 0x01, 0x02, 0x03, 0x
                                                       0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B,
                                                       0x3C, 0x3D, 0x3E, 0x3F};
 
+// The command register of a HiColor DAC for a format: bits 7-5 101b 15-bit, 110b 16-bit,
+// 111b 24-bit; 0 passes palette indices through.
+uint8_t DacCommandFor(Format format) {
+    switch (format) {
+        case Format::kDirect15: return 0xA0;
+        case Format::kDirect16: return 0xC0;
+        case Format::kDirect24: return 0xE0;
+        default: return 0x00;
+    }
+}
+
 // The VESA family's pixel format register for a format.
 uint8_t VesaPixelFormatCode(Format format) {
     switch (format) {
@@ -46,6 +58,25 @@ uint8_t VesaPixelFormatCode(Format format) {
         case Format::kDirect24: return 3;
         case Format::kDirect32: return 4;
         default: return 0;
+    }
+}
+
+// What the family keeps beyond the standard registers: the VESA family its overflow and
+// pixel format registers; the ET4000 the offset's bit 8 in CRTC 3Fh, the start address's high
+// bits in CRTC 33h, and the pixel format in its HiColor DAC's command register.
+void ProgramFamilyDisplay(State& state, int character_clocks, int offset, Format format) {
+    switch (state.personality.family) {
+        case Family::kVesa:
+            state.crtc[kVesaOverflow] =
+                static_cast<uint8_t>(((character_clocks - 1) >> 8 & 0x01) | ((offset >> 8 & 0x03) << 1));
+            state.crtc[kVesaPixelFormat] = VesaPixelFormatCode(format);
+            break;
+        case Family::kEt4000:
+            state.crtc[0x33] = 0;
+            state.crtc[0x3F] = static_cast<uint8_t>((state.crtc[0x3F] & 0x7F) | ((offset >> 8 & 0x01) << 7));
+            if (state.personality.hicolor_dac) state.dac.command = DacCommandFor(format);
+            break;
+        default: break;
     }
 }
 
@@ -65,9 +96,11 @@ int CharacterHeightFor(int scan_lines) {
     return 8;
 }
 
+// A mode switch starts at window 0, for reads and writes.
 void ResetWindow(State& state) {
     state.sequencer[kWindowPositionLow] = 0;
     state.sequencer[kWindowPositionLow + 1] = 0;
+    state.segment_select = 0;
     UpdateWindow(state);
 }
 
@@ -249,10 +282,7 @@ void ProgramGraphicsMode(State& state, const GraphicsSetup& setup, bool clear_me
     ProgramDisplaySize(state, character_clocks, setup.scan_lines, setup.scan_lines / setup.height);
     state.crtc[0x13] = static_cast<uint8_t>(offset);
     state.crtc[0x14] = planar ? 0x00 : 0x40;        // double-word addressing for packed pixels
-    if (state.personality.family == Family::kVesa) {
-        state.crtc[kVesaOverflow] = static_cast<uint8_t>(((character_clocks - 1) >> 8 & 0x01) | ((offset >> 8 & 0x03) << 1));
-        state.crtc[kVesaPixelFormat] = VesaPixelFormatCode(setup.format);
-    }
+    ProgramFamilyDisplay(state, character_clocks, offset, setup.format);
     state.attribute.value[0x10] = planar ? 0x01 : 0x41;
     ResetWindow(state);
 
@@ -288,7 +318,7 @@ bool SetBiosMode(State& state, uint8_t mode, bool clear_memory) {
         state.vesa_mode = 0;
         return true;
     }
-    return false;
+    return SetTsengMode(state, mode, clear_memory);
 }
 
 void SetCursorShape(State& state, uint8_t start, uint8_t end) {

@@ -14,6 +14,10 @@ constexpr std::array kPersonalities = {
     Personality{"vga", BiosKind::kVga, Family::kPlain, 256, false, 0, 64, 24, false},
     Personality{"ega", BiosKind::kEga, Family::kPlain, 256, false, 0, 64, 24, false},
     Personality{"mono", BiosKind::kMda, Family::kPlain, 64, true, 0, 64, 24, false},
+    Personality{"et3000", BiosKind::kVga, Family::kEt3000, 512, false, 0, 64, 24, false},
+    Personality{"et4000", BiosKind::kVga, Family::kEt4000, 1024, false, 0, 64, 24, false},
+    Personality{"et4000-hicolor", BiosKind::kVga, Family::kEt4000, 1024, false, 0, 64, 24, true, 1},
+    Personality{"et4000-24", BiosKind::kVga, Family::kEt4000, 1024, false, 0, 64, 24, true, 3},
 };
 
 }  // namespace

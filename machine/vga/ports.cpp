@@ -23,6 +23,22 @@ bool IsStatusPort(const State& state, uint16_t port) {
     return port == state.CrtcBase() + 6;
 }
 
+bool IsTseng(const State& state) {
+    return state.personality.family == Family::kEt3000 || state.personality.family == Family::kEt4000;
+}
+
+// The Tseng chips' segment select (3CDh): the ET3000 keeps seven bits, the ET4000 eight.
+void WriteSegmentSelect(State& state, uint8_t value) {
+    state.segment_select = state.personality.family == Family::kEt3000 ? value & 0x7F : value;
+    UpdateWindow(state);
+}
+
+// The Tseng key: 03h to 3BFh, then A0h to 3D8h.
+void WriteKeyPort(State& state, uint16_t port, uint8_t value) {
+    if (port == 0x3BF) state.tseng_key_stage = value == 0x03 ? 1 : 0;
+    if (port == 0x3D8) state.tseng_key_stage = (state.tseng_key_stage >= 1 && value == 0xA0) ? 2 : 0;
+}
+
 }  // namespace
 
 void ResetRegisters(State& state) {
@@ -33,6 +49,12 @@ void ResetRegisters(State& state) {
         MarkPresent(state.sequencer, kWindowPositionLow, kWindowPositionLow + 1);
         MarkPresent(state.crtc, kVesaOverflow, kVesaPixelFormat);
     }
+    if (state.personality.family == Family::kEt4000) {
+        MarkPresent(state.crtc, 0x33, 0x33);  // extended start address
+        MarkPresent(state.crtc, 0x35, 0x35);  // overflow high
+        MarkPresent(state.crtc, 0x3F, 0x3F);  // horizontal overflow, offset bit 8
+    }
+    if (state.personality.family == Family::kEt3000) MarkPresent(state.crtc, 0x25, 0x25);  // overflow high
     state.misc_output = state.personality.monochrome ? 0x66 : 0x67;
 }
 
@@ -61,6 +83,7 @@ uint8_t ReadAdapterPort(State& state, uint16_t port) {
         case 0x3CC: return state.misc_output;
         case 0x3CE: return state.graphics.index;
         case 0x3CF: return ReadGraphicsData3CF(state);
+        case 0x3CD: return IsTseng(state) ? state.segment_select : kUnconnected;
         default: return kUnconnected;
     }
 }
@@ -91,6 +114,17 @@ void WriteAdapterPort(State& state, uint16_t port, uint8_t value) {
         case 0x3C9: if (has_dac) WriteDacData3C9(state, value); break;
         case 0x3CE: state.graphics.index = value; break;
         case 0x3CF: WriteGraphicsData3CF(state, value); break;
+        case 0x3CD:
+            // The ET4000 takes a window only once the key has been given.
+            if (state.personality.family == Family::kEt3000 || (state.personality.family == Family::kEt4000 &&
+                                                                state.tseng_key_stage == 2)) {
+                WriteSegmentSelect(state, value);
+            }
+            break;
+        case 0x3BF:
+        case 0x3D8:
+            if (state.personality.family == Family::kEt4000) WriteKeyPort(state, port, value);
+            break;
         default: break;
     }
 }

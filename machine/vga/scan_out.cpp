@@ -23,10 +23,23 @@ Overflow FamilyOverflow(const State& state) {
         overflow.offset_high = (bits >> 1) & 0x03;
         overflow.start_high = (bits >> 4) & 0x07;
     }
+    if (state.personality.family == Family::kEt4000) {
+        overflow.offset_high = (state.crtc[0x3F] >> 7) & 0x01;
+        overflow.start_high = state.crtc[0x33] & 0x03;
+    }
     return overflow;
 }
 
 Format PackedFormat(const State& state) {
+    if (state.personality.hicolor_dac) {
+        // A HiColor DAC's command register, bits 7-5.
+        switch (state.dac.command & 0xE0) {
+            case 0xA0: return Format::kDirect15;
+            case 0xC0: return Format::kDirect16;
+            case 0xE0: return Format::kDirect24;
+            default: return Format::kPacked8;
+        }
+    }
     if (!IsVesaFamily(state)) return Format::kPacked8;
     switch (state.crtc[kVesaPixelFormat] & 0x07) {
         case 1: return Format::kDirect15;

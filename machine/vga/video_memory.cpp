@@ -93,8 +93,8 @@ uint8_t ReadPlanar(State& state, uint32_t address) {
 
 // Where a byte of the window lands in chain-4 and odd/even modes: the plane is chosen by
 // the low address bits, so the byte is one of the interleaved video memory bytes.
-bool DirectIndex(const State& state, uint32_t offset, uint64_t& index, int& plane) {
-    const uint64_t address = uint64_t{state.window_base} + offset;
+bool DirectIndex(const State& state, uint32_t base, uint32_t offset, uint64_t& index, int& plane) {
+    const uint64_t address = uint64_t{base} + offset;
     if (Chain4(state)) {
         index = address;
         plane = static_cast<int>(address & 3);
@@ -113,9 +113,9 @@ uint8_t ReadVideoMemory(State& state, uint32_t linear) {
     if (Chain4(state) || OddEven(state)) {
         uint64_t index = 0;
         int plane = 0;
-        return DirectIndex(state, offset, index, plane) ? state.vram[index] : kOpenBus;
+        return DirectIndex(state, state.read_window_base, offset, index, plane) ? state.vram[index] : kOpenBus;
     }
-    return ReadPlanar(state, state.window_base + offset);
+    return ReadPlanar(state, state.read_window_base + offset);
 }
 
 void WriteVideoMemory(State& state, uint32_t linear, uint8_t value) {
@@ -125,7 +125,7 @@ void WriteVideoMemory(State& state, uint32_t linear, uint8_t value) {
     if (Chain4(state) || OddEven(state)) {
         uint64_t index = 0;
         int plane = 0;
-        if (DirectIndex(state, offset, index, plane) && (state.sequencer[2] & (1 << plane))) {
+        if (DirectIndex(state, state.window_base, offset, index, plane) && (state.sequencer[2] & (1 << plane))) {
             state.vram[index] = value;
         }
         return;
@@ -137,7 +137,7 @@ void ReadVideoBlock(State& state, uint32_t linear, uint8_t* destination, std::si
     uint32_t offset = 0, room = 0;
     if (Chain4(state) && MapOffset(state, linear, offset, room)) {
         // Linear modes: a straight copy of what fits in the map and in video memory.
-        const uint64_t start = uint64_t{state.window_base} + offset;
+        const uint64_t start = uint64_t{state.read_window_base} + offset;
         if (start < state.vram.size()) {
             const std::size_t count = std::min<uint64_t>(
                 {length, room, state.vram.size() - start});

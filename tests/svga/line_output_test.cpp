@@ -279,6 +279,53 @@ TEST(LineOutputSweepTest, TrueColourModesKeepingPixelsInFourBytesShowEveryLine) 
     EXPECT_EQ(SweepModes(pc.machine(), 24, 32), 4);
 }
 
+// The Tseng adapters: each is detected as its own chipset by its registers and BIOS, and every
+// mode of its table shows every line drawn through its bank routine.
+TEST(LineOutputSweepTest, EachTsengAdapterIsDetectedAndShowsEveryModeOfItsTable) {
+    struct Case {
+        const char* adapter;
+        uint16_t chipset;
+        uint16_t memory_kb;
+        uint8_t max_bits;
+        int modes;  // the four standard ones and the chipset's table
+    };
+    const Case cases[] = {
+        {"et3000", 8, 512, 8, 4 + 5},
+        {"et4000", 9, 1024, 8, 4 + 8},
+        {"et4000-hicolor", 10, 1024, 16, 4 + 10},
+        {"et4000-24", 20, 1024, 24, 4 + 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adapter);
+        TestMachine pc = MachineWith(c.adapter);
+        DriverInit();
+        EXPECT_EQ(GetChipset(), c.chipset);
+        EXPECT_EQ(GetVideoMemoryKb(), c.memory_kb);
+        EXPECT_EQ(GetMaxColorBits(), c.max_bits);
+        EXPECT_EQ(ModeCount(), c.modes);
+        EXPECT_EQ(SweepModes(pc.machine(), 0, 24), c.modes) << "every mode is set and shows its lines";
+    }
+}
+
+// The ET4000 reads through one window and writes through another, and takes a window only
+// after the Tseng key.
+TEST(SetBankTest, TheEt4000HasReadAndWriteWindowsBehindItsKey) {
+    TestMachine pc = MachineWith("et4000");
+    DriverInit();
+    SetVideoMode(0x2E);
+    SetBank(1);  // both windows at 1
+    platform::WriteByte({0xA000, 0}, 77);
+    platform::OutPort(0x3BF, 0x01);  // the key taken back
+    platform::OutPort(0x3CD, 0x00);  // not taken: reads still come from window 1
+    EXPECT_EQ(platform::ReadByte({0xA000, 0}), 77);
+    platform::OutPort(0x3BF, 0x03);
+    platform::OutPort(0x3D8, 0xA0);
+    platform::OutPort(0x3CD, 0x01);  // read window 0, write window 1
+    EXPECT_EQ(platform::ReadByte({0xA000, 0}), 0);
+    platform::OutPort(0x3CD, 0x10);  // read window 1
+    EXPECT_EQ(platform::ReadByte({0xA000, 0}), 77);
+}
+
 TEST(SetBankTest, TheVesaRoutineMovesTheWindowInGranularityUnits) {
     TestMachine pc;
     DriverInit();

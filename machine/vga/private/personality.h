@@ -17,6 +17,8 @@ enum class BiosKind : uint8_t {
 enum class Family : uint8_t {
     kPlain,  // standard registers only; banks stay at 0
     kVesa,   // window position registers programmed by the VESA BIOS
+    kEt3000, // Tseng ET3000: segment select at 3CDh, three bits a window
+    kEt4000, // Tseng ET4000: segment select at 3CDh, four bits a window, behind the Tseng key
 };
 
 struct Personality {
@@ -29,6 +31,7 @@ struct Personality {
     uint16_t granularity_kb;   // VESA window granularity
     uint8_t true_colour_bits;  // bits a 24-bit colour pixel takes in memory (24 or 32)
     bool hicolor_dac;          // the DAC has the hidden command register
+    uint8_t tseng_dac = 0;     // what the Tseng BIOS reports of its DAC (10F1h): 0 none, 1 HiColor, 3 24-bit
 };
 
 // The personality called `name`, or nullptr when there is none.

@@ -83,7 +83,10 @@ struct State {
     // Video memory with the planes interleaved: byte 4 * a + p is plane p at address a, so
     // that chain-4 and linear modes address it directly.
     ZeroedBytes vram;
-    uint32_t window_base = 0;  // what A000:0000 addresses (plane address in planar modes)
+    uint32_t window_base = 0;       // what A000:0000 addresses for writes (plane address in planar modes)
+    uint32_t read_window_base = 0;  // and for reads: the same unless the chip has separate windows
+    uint8_t segment_select = 0;     // Tseng 3CDh: the read and write windows
+    uint8_t tseng_key_stage = 0;    // 1 after 03h to 3BFh; 2 once A0h follows at 3D8h (the key)
     uint64_t generation = 1;
 
     IndexedRegisters sequencer;
