@@ -14,12 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kCrtc = 0x3D4;
-constexpr uint16_t kSequencer = 0x3C4;
-constexpr uint16_t kGraphics = 0x3CE;
-constexpr uint16_t kAti = 0x1CE;
-constexpr uint16_t kExtended = 0x3D6;  // XR: Chips and Technologies
-constexpr uint16_t kOak = 0x3DE;
 constexpr uint16_t kMiscRead = 0x3CC;
 constexpr uint16_t kMiscWrite = 0x3C2;
 

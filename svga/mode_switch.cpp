@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr uint16_t kCrtc = 0x3D4;
-constexpr uint16_t kSequencer = 0x3C4;
-constexpr uint16_t kGraphics = 0x3CE;
 constexpr uint16_t kVesaSuccess = 0x004F;
 
 const ModeEntry* FindMode(uint16_t mode) {

@@ -39,28 +39,6 @@ constexpr std::array<uint8_t, 16> kStandardPalette = {0x00, 0x01, 0x02, 0x03, 0x
                                                       0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B,
                                                       0x3C, 0x3D, 0x3E, 0x3F};
 
-// The command register of a HiColor DAC for a format: bits 7-5 101b 15-bit, 110b 16-bit,
-// 111b 24-bit; 0 passes palette indices through.
-uint8_t DacCommandFor(Format format) {
-    switch (format) {
-        case Format::kDirect15: return 0xA0;
-        case Format::kDirect16: return 0xC0;
-        case Format::kDirect24: return 0xE0;
-        default: return 0x00;
-    }
-}
-
-// The VESA family's pixel format register for a format.
-uint8_t VesaPixelFormatCode(Format format) {
-    switch (format) {
-        case Format::kDirect15: return 1;
-        case Format::kDirect16: return 2;
-        case Format::kDirect24: return 3;
-        case Format::kDirect32: return 4;
-        default: return 0;
-    }
-}
-
 // What the family keeps beyond the standard registers: the VESA family its overflow and
 // pixel format registers; the ET4000 the offset's bit 8 in CRTC 3Fh, the start address's high
 // bits in CRTC 33h, and the pixel format in its HiColor DAC's command register.
@@ -74,7 +52,7 @@ void ProgramFamilyDisplay(State& state, int character_clocks, int offset, Format
         case Family::kEt4000:
             state.crtc[0x33] = 0;
             state.crtc[0x3F] = static_cast<uint8_t>((state.crtc[0x3F] & 0x7F) | ((offset >> 8 & 0x01) << 7));
-            if (state.personality.hicolor_dac) state.dac.command = DacCommandFor(format);
+            if (state.personality.hicolor_dac) state.dac.command = HiColorDacCommand(format);
             break;
         default: break;
     }

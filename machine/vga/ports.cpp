@@ -3,6 +3,7 @@
 
 #include "machine/vga/private/registers.h"
 #include "machine/vga/private/scan_out.h"
+#include "machine/vga/private/tseng.h"
 
 namespace machine::vga {
 
@@ -21,10 +22,6 @@ bool IsCrtcPort(const State& state, uint16_t port, uint16_t offset) {
 
 bool IsStatusPort(const State& state, uint16_t port) {
     return port == state.CrtcBase() + 6;
-}
-
-bool IsTseng(const State& state) {
-    return state.personality.family == Family::kEt3000 || state.personality.family == Family::kEt4000;
 }
 
 // The Tseng chips' segment select (3CDh): the ET3000 keeps seven bits, the ET4000 eight.
@@ -83,7 +80,7 @@ uint8_t ReadAdapterPort(State& state, uint16_t port) {
         case 0x3CC: return state.misc_output;
         case 0x3CE: return state.graphics.index;
         case 0x3CF: return ReadGraphicsData3CF(state);
-        case 0x3CD: return IsTseng(state) ? state.segment_select : kUnconnected;
+        case 0x3CD: return IsTsengFamily(state) ? state.segment_select : kUnconnected;
         default: return kUnconnected;
     }
 }

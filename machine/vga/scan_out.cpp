@@ -30,24 +30,20 @@ Overflow FamilyOverflow(const State& state) {
     return overflow;
 }
 
+// The formats beyond palette indices, in the order of the VESA family's codes 1 to 4.
+constexpr Format kDirectFormats[] = {Format::kDirect15, Format::kDirect16, Format::kDirect24, Format::kDirect32};
+
 Format PackedFormat(const State& state) {
     if (state.personality.hicolor_dac) {
-        // A HiColor DAC's command register, bits 7-5.
-        switch (state.dac.command & 0xE0) {
-            case 0xA0: return Format::kDirect15;
-            case 0xC0: return Format::kDirect16;
-            case 0xE0: return Format::kDirect24;
-            default: return Format::kPacked8;
+        const uint8_t command = state.dac.command & 0xE0;
+        for (const Format format : kDirectFormats) {
+            if (command != 0 && HiColorDacCommand(format) == command) return format;
         }
+        return Format::kPacked8;
     }
     if (!IsVesaFamily(state)) return Format::kPacked8;
-    switch (state.crtc[kVesaPixelFormat] & 0x07) {
-        case 1: return Format::kDirect15;
-        case 2: return Format::kDirect16;
-        case 3: return Format::kDirect24;
-        case 4: return Format::kDirect32;
-        default: return Format::kPacked8;
-    }
+    const uint8_t code = state.crtc[kVesaPixelFormat] & 0x07;
+    return code >= 1 && code <= 4 ? kDirectFormats[code - 1] : Format::kPacked8;
 }
 
 // Vertical display end + 1: the scan lines shown, bits 8 and 9 in the overflow register.
@@ -58,6 +54,22 @@ int ScanLines(const State& state) {
 }
 
 }  // namespace
+
+uint8_t VesaPixelFormatCode(Format format) {
+    for (uint8_t code = 1; code <= 4; ++code) {
+        if (kDirectFormats[code - 1] == format) return code;
+    }
+    return 0;
+}
+
+uint8_t HiColorDacCommand(Format format) {
+    switch (format) {
+        case Format::kDirect15: return 0xA0;
+        case Format::kDirect16: return 0xC0;
+        case Format::kDirect24: return 0xE0;
+        default: return 0x00;
+    }
+}
 
 ScanOut DecodeScanOut(const State& state) {
     ScanOut out;

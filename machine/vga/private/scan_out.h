@@ -24,6 +24,12 @@ struct ScanOut {
 
 ScanOut DecodeScanOut(const State& state);
 
+// The registers' codes for a pixel format, as DecodeScanOut reads them back: the VESA
+// family's pixel format register, and a HiColor DAC's command register (bits 7-5: 101b
+// 15-bit, 110b 16-bit, 111b 24-bit; 0 passes palette indices through).
+uint8_t VesaPixelFormatCode(Format format);
+uint8_t HiColorDacCommand(Format format);
+
 // The extended display registers of the VESA family (CRT controller indices), which hold
 // what the standard ones have no room for.
 inline constexpr uint8_t kVesaOverflow = 0x1A;  // 0 display end bit 8, 1-2 offset bits 8-9, 4-6 start bits 16-18
