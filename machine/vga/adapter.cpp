@@ -7,6 +7,7 @@
 
 #include "machine/machine.h"
 #include "machine/vga/private/bios.h"
+#include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/registers.h"
 #include "machine/vga/private/render.h"
 #include "machine/vga/private/scan_out.h"
@@ -37,7 +38,7 @@ State::State(Machine& owner, const Personality& chosen, uint32_t vram_kb)
 
 bool IsKnownPersonality(const std::string& name) { return FindPersonality(name) != nullptr; }
 
-std::string KnownPersonalities() { return "vesa, vesa32, vga, ega, mono, et3000, et4000, et4000-hicolor, et4000-24"; }
+std::string KnownPersonalities() { return PersonalityNames(); }
 
 Adapter::Adapter(Machine& machine, const std::string& personality, uint32_t vram_kb_or_zero) {
     const Personality& chosen = PersonalityNamed(personality);
@@ -48,8 +49,10 @@ Adapter::Adapter(Machine& machine, const std::string& personality, uint32_t vram
 
     Bus& bus = machine.bus;
     bus.SetService(0x10, [this](platform::Registers& registers) { VideoBios(registers); });
-    bus.MapPorts(0x3B0, 0x3DF, {[this](uint16_t port) { return InPort(port); },
-                                [this](uint16_t port, uint8_t value) { OutPort(port, value); }});
+    const Bus::PortDevice ports{[this](uint16_t port) { return InPort(port); },
+                                [this](uint16_t port, uint8_t value) { OutPort(port, value); }};
+    bus.MapPorts(0x3B0, 0x3DF, ports);
+    for (const PortRange& range : FamilyOf(*state_).ExtraPorts()) bus.MapPorts(range.first, range.last, ports);
     bus.MapMemory(kVideoMemoryFirst, kVideoMemoryLast,
                   {[this](uint32_t linear) { return ReadMemory(linear); },
                    [this](uint32_t linear, uint8_t value) { WriteMemory(linear, value); },

@@ -2,6 +2,8 @@
 
 #include "machine/vga/private/bios.h"
 
+#include "machine/vga/private/chip_family.h"
+
 #include "machine/front/front_end.h"
 #include "machine/machine.h"
 #include "machine/memory.h"
@@ -84,6 +86,12 @@ void VideoBiosService(State& state, platform::Registers& registers) {
     const uint16_t function = registers.ax;
     // The monochrome display adapter's BIOS has the original services only.
     if (state.IsMda() && registers.ah() > 0x0F) return;
+    const uint16_t mode_before = state.display.mode;
+    if (FamilyOf(state).Service(state, registers)) {
+        // A vendor call that switched the mode is an idle point as AH=00h is.
+        if (state.display.mode != mode_before && state.machine.front) state.machine.front->Idle();
+        return;
+    }
     switch (registers.ah()) {
         case 0x00: SetBiosMode(state, registers.al() & 0x7F, !(registers.al() & 0x80)); break;
         case 0x01: SetCursorShape(state, registers.ch(), registers.cl()); break;

@@ -7,8 +7,7 @@
 #include <array>
 
 #include "machine/vga/private/registers.h"
-#include "machine/vga/private/scan_out.h"
-#include "machine/vga/private/tseng.h"
+#include "machine/vga/private/chip_family.h"
 
 namespace machine::vga {
 
@@ -39,25 +38,6 @@ constexpr std::array<uint8_t, 16> kStandardPalette = {0x00, 0x01, 0x02, 0x03, 0x
                                                       0x14, 0x07, 0x38, 0x39, 0x3A, 0x3B,
                                                       0x3C, 0x3D, 0x3E, 0x3F};
 
-// What the family keeps beyond the standard registers: the VESA family its overflow and
-// pixel format registers; the ET4000 the offset's bit 8 in CRTC 3Fh, the start address's high
-// bits in CRTC 33h, and the pixel format in its HiColor DAC's command register.
-void ProgramFamilyDisplay(State& state, int character_clocks, int offset, Format format) {
-    switch (state.personality.family) {
-        case Family::kVesa:
-            state.crtc[kVesaOverflow] =
-                static_cast<uint8_t>(((character_clocks - 1) >> 8 & 0x01) | ((offset >> 8 & 0x03) << 1));
-            state.crtc[kVesaPixelFormat] = VesaPixelFormatCode(format);
-            break;
-        case Family::kEt4000:
-            state.crtc[0x33] = 0;
-            state.crtc[0x3F] = static_cast<uint8_t>((state.crtc[0x3F] & 0x7F) | ((offset >> 8 & 0x01) << 7));
-            if (state.personality.hicolor_dac) state.dac.command = HiColorDacCommand(format);
-            break;
-        default: break;
-    }
-}
-
 uint16_t PageSize(int bytes) { return static_cast<uint16_t>(std::min(0xFFFF, (bytes + 0xFF) & ~0xFF)); }
 
 // Scan lines of a text mode from the selection of AH=12h BL=30h (VGA flags bits 7 and 4).
@@ -72,14 +52,6 @@ int CharacterHeightFor(int scan_lines) {
     if (scan_lines >= 400) return 16;
     if (scan_lines >= 350) return 14;
     return 8;
-}
-
-// A mode switch starts at window 0, for reads and writes.
-void ResetWindow(State& state) {
-    state.sequencer[kWindowPositionLow] = 0;
-    state.sequencer[kWindowPositionLow + 1] = 0;
-    state.segment_select = 0;
-    UpdateWindow(state);
 }
 
 // Registers every mode shares: no set/reset, no rotation, all bits writable.
@@ -153,7 +125,9 @@ void ProgramTextMode(State& state, uint8_t mode, bool clear_memory) {
     state.crtc[0x14] = 0x1F;  // no double-word addressing
     state.attribute.value[0x10] = monochrome ? 0x0E : 0x0C;  // blink, line graphics
     state.attribute.value[0x13] = 0x08;
-    ResetWindow(state);
+    // The family's overflow and depth registers back at a text mode's.
+    FamilyOf(state).ProgramDisplay(state, columns, columns / 2, Format::kText);
+    FamilyOf(state).ResetWindow(state);
 
     state.display = {mode, Format::kText, columns, rows, columns * 2, scan_lines, character_height};
     state.vesa_mode = 0;
@@ -260,9 +234,9 @@ void ProgramGraphicsMode(State& state, const GraphicsSetup& setup, bool clear_me
     ProgramDisplaySize(state, character_clocks, setup.scan_lines, setup.scan_lines / setup.height);
     state.crtc[0x13] = static_cast<uint8_t>(offset);
     state.crtc[0x14] = planar ? 0x00 : 0x40;        // double-word addressing for packed pixels
-    ProgramFamilyDisplay(state, character_clocks, offset, setup.format);
+    FamilyOf(state).ProgramDisplay(state, character_clocks, offset, setup.format);
     state.attribute.value[0x10] = planar ? 0x01 : 0x41;
-    ResetWindow(state);
+    FamilyOf(state).ResetWindow(state);
 
     state.display = {setup.mode, setup.format, setup.width, setup.height, setup.pitch,
                      setup.scan_lines, setup.character_height};
@@ -296,7 +270,7 @@ bool SetBiosMode(State& state, uint8_t mode, bool clear_memory) {
         state.vesa_mode = 0;
         return true;
     }
-    return SetTsengMode(state, mode, clear_memory);
+    return FamilyOf(state).SetMode(state, mode, clear_memory);
 }
 
 void SetCursorShape(State& state, uint8_t start, uint8_t end) {

@@ -2,7 +2,6 @@
 // An EGA BIOS has the palette register calls (00h-03h) only.
 
 #include "machine/vga/private/bios.h"
-#include "machine/vga/private/tseng.h"
 
 namespace machine::vga {
 
@@ -32,7 +31,6 @@ void PaletteService(State& state, platform::Registers& registers) {
     AttributeController& attribute = state.attribute;
     const uint8_t function = registers.al();
     if (state.IsEga() && function > 0x03) return;
-    if (TsengPaletteService(state, registers)) return;
     switch (function) {
         case 0x00:  // set one palette register (or another attribute register)
             if (registers.bl() < attribute.value.size()) {

@@ -1,18 +1,26 @@
+#include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/registers.h"
 
 namespace machine::vga {
 
-uint8_t ReadCrtcData3D5(State& state) { return state.crtc.Read(); }
+uint8_t ReadCrtcData3D5(State& state) {
+    uint8_t value = 0;
+    if (FamilyOf(state).ReadRegister(state, RegisterGroup::kCrtc, state.crtc.index, value)) return value;
+    return state.crtc.Read();
+}
 
 void WriteCrtcData3D5(State& state, uint8_t value) {
+    const uint8_t index = state.crtc.index;
     // Bit 7 of the vertical retrace end register (11h) write-protects registers 0-7.
-    if (state.crtc.index <= 7 && (state.crtc[0x11] & 0x80)) {
-        if (state.crtc.index == 7) {  // only the line compare bit stays writable
+    if (index <= 7 && (state.crtc[0x11] & 0x80)) {
+        if (index == 7) {  // only the line compare bit stays writable
             state.crtc[7] = static_cast<uint8_t>((state.crtc[7] & ~0x10) | (value & 0x10));
         }
         return;
     }
-    state.crtc.Write(value);
+    const ChipFamily& family = FamilyOf(state);
+    if (!family.WriteRegister(state, RegisterGroup::kCrtc, index, value)) state.crtc.Write(value);
+    family.RegisterWritten(state, RegisterGroup::kCrtc, index);
 }
 
 }  // namespace machine::vga

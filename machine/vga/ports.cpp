@@ -1,19 +1,15 @@
 // Port decoding of the adapter: which register group answers which port, the
-// miscellaneous output and feature control registers, and the power-on register set.
+// miscellaneous output and feature control registers, and the power-on register set. Ports
+// the standard registers leave alone go to the chip family.
 
+#include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/registers.h"
-#include "machine/vga/private/scan_out.h"
-#include "machine/vga/private/tseng.h"
 
 namespace machine::vga {
 
 namespace {
 
 constexpr uint8_t kUnconnected = 0xFF;
-
-void MarkPresent(IndexedRegisters& registers, int first, int last) {
-    for (int index = first; index <= last; ++index) registers.present.set(index);
-}
 
 // A CRT controller port only answers at the address the miscellaneous output selects.
 bool IsCrtcPort(const State& state, uint16_t port, uint16_t offset) {
@@ -24,16 +20,40 @@ bool IsStatusPort(const State& state, uint16_t port) {
     return port == state.CrtcBase() + 6;
 }
 
-// The Tseng chips' segment select (3CDh): the ET3000 keeps seven bits, the ET4000 eight.
-void WriteSegmentSelect(State& state, uint8_t value) {
-    state.segment_select = state.personality.family == Family::kEt3000 ? value & 0x7F : value;
-    UpdateWindow(state);
+bool IsExtendedPort(const State& state, uint16_t port, uint16_t offset) {
+    const uint16_t index_port = FamilyOf(state).ExtendedIndexPort();
+    return index_port != 0 && port == index_port + offset;
 }
 
-// The Tseng key: 03h to 3BFh, then A0h to 3D8h.
-void WriteKeyPort(State& state, uint16_t port, uint8_t value) {
-    if (port == 0x3BF) state.tseng_key_stage = value == 0x03 ? 1 : 0;
-    if (port == 0x3D8) state.tseng_key_stage = (state.tseng_key_stage >= 1 && value == 0xA0) ? 2 : 0;
+uint8_t ReadExtendedData(State& state) {
+    uint8_t value = 0;
+    if (FamilyOf(state).ReadRegister(state, RegisterGroup::kExtended, state.extended.index, value)) return value;
+    return state.extended.Read();
+}
+
+void WriteExtendedData(State& state, uint8_t value) {
+    const ChipFamily& family = FamilyOf(state);
+    const uint8_t index = state.extended.index;
+    if (!family.WriteRegister(state, RegisterGroup::kExtended, index, value)) state.extended.Write(value);
+    family.RegisterWritten(state, RegisterGroup::kExtended, index);
+}
+
+uint8_t ReadFamilyPort(State& state, uint16_t port) {
+    if (IsExtendedPort(state, port, 0)) return FamilyOf(state).ReadExtendedIndex(state);
+    if (IsExtendedPort(state, port, 1)) return ReadExtendedData(state);
+    uint8_t value = kUnconnected;
+    FamilyOf(state).ReadPort(state, port, value);
+    return value;
+}
+
+void WriteFamilyPort(State& state, uint16_t port, uint8_t value) {
+    if (IsExtendedPort(state, port, 0)) {
+        state.extended.index = value;
+    } else if (IsExtendedPort(state, port, 1)) {
+        WriteExtendedData(state, value);
+    } else {
+        FamilyOf(state).WritePort(state, port, value);
+    }
 }
 
 }  // namespace
@@ -42,22 +62,16 @@ void ResetRegisters(State& state) {
     MarkPresent(state.sequencer, 0x00, 0x04);
     MarkPresent(state.crtc, 0x00, 0x18);
     MarkPresent(state.graphics, 0x00, 0x08);
-    if (state.personality.family == Family::kVesa) {
-        MarkPresent(state.sequencer, kWindowPositionLow, kWindowPositionLow + 1);
-        MarkPresent(state.crtc, kVesaOverflow, kVesaPixelFormat);
-    }
-    if (state.personality.family == Family::kEt4000) {
-        MarkPresent(state.crtc, 0x33, 0x33);  // extended start address
-        MarkPresent(state.crtc, 0x35, 0x35);  // overflow high
-        MarkPresent(state.crtc, 0x3F, 0x3F);  // horizontal overflow, offset bit 8
-    }
-    if (state.personality.family == Family::kEt3000) MarkPresent(state.crtc, 0x25, 0x25);  // overflow high
     state.misc_output = state.personality.monochrome ? 0x66 : 0x67;
+    FamilyOf(state).Reset(state);
 }
 
 bool AdapterHandlesPort(const State& state, uint16_t port) {
-    (void)state;
-    return port >= 0x3B0 && port <= 0x3DF;
+    if (port >= 0x3B0 && port <= 0x3DF) return true;
+    for (const PortRange& range : FamilyOf(state).ExtraPorts()) {
+        if (port >= range.first && port <= range.last) return true;
+    }
+    return false;
 }
 
 uint8_t ReadAdapterPort(State& state, uint16_t port) {
@@ -80,8 +94,7 @@ uint8_t ReadAdapterPort(State& state, uint16_t port) {
         case 0x3CC: return state.misc_output;
         case 0x3CE: return state.graphics.index;
         case 0x3CF: return ReadGraphicsData3CF(state);
-        case 0x3CD: return IsTsengFamily(state) ? state.segment_select : kUnconnected;
-        default: return kUnconnected;
+        default: return ReadFamilyPort(state, port);
     }
 }
 
@@ -102,7 +115,10 @@ void WriteAdapterPort(State& state, uint16_t port, uint8_t value) {
     const bool has_dac = !state.IsEga() && !state.IsMda();
     switch (port) {
         case 0x3C0: WriteAttribute3C0(state, value); break;
-        case 0x3C2: state.misc_output = value; break;
+        case 0x3C2:
+            state.misc_output = value;
+            FamilyOf(state).MiscOutputWritten(state);
+            break;
         case 0x3C4: state.sequencer.index = value; break;
         case 0x3C5: WriteSequencerData3C5(state, value); break;
         case 0x3C6: if (has_dac) WritePixelMask3C6(state, value); break;
@@ -111,18 +127,7 @@ void WriteAdapterPort(State& state, uint16_t port, uint8_t value) {
         case 0x3C9: if (has_dac) WriteDacData3C9(state, value); break;
         case 0x3CE: state.graphics.index = value; break;
         case 0x3CF: WriteGraphicsData3CF(state, value); break;
-        case 0x3CD:
-            // The ET4000 takes a window only once the key has been given.
-            if (state.personality.family == Family::kEt3000 || (state.personality.family == Family::kEt4000 &&
-                                                                state.tseng_key_stage == 2)) {
-                WriteSegmentSelect(state, value);
-            }
-            break;
-        case 0x3BF:
-        case 0x3D8:
-            if (state.personality.family == Family::kEt4000) WriteKeyPort(state, port, value);
-            break;
-        default: break;
+        default: WriteFamilyPort(state, port, value); break;
     }
 }
 

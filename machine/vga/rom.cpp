@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "machine/vga/private/bios.h"
+#include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/vesa_modes.h"
 
 namespace machine::vga {
@@ -30,9 +31,11 @@ void BuildRom(State& state) {
     PutString(rom, kRomVendorName, "VIZMOR");
     PutString(rom, kRomProductName, "Virtual Video Adapter");
     PutString(rom, kRomProductRevision, "1.30");
+    const ChipFamily& family = FamilyOf(state);
+    family.BuildRom(state, rom);
     uint16_t at = kRomVesaModes;
     if (state.personality.vbe_version != 0) {
-        for (const VesaMode& mode : VesaModes()) {
+        for (const VesaMode& mode : family.VesaModes()) {
             rom[at++] = static_cast<uint8_t>(mode.number);
             rom[at++] = static_cast<uint8_t>(mode.number >> 8);
         }

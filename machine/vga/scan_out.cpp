@@ -2,49 +2,14 @@
 
 #include <algorithm>
 
+#include "machine/vga/private/chip_family.h"
+
 namespace machine::vga {
 
 namespace {
 
-bool IsVesaFamily(const State& state) { return state.personality.family == Family::kVesa; }
-
-// Bits the family keeps beyond the standard registers.
-struct Overflow {
-    int display_end_bit8 = 0;  // horizontal display end, character clocks
-    int offset_high = 0;       // offset bits 8 and up
-    uint32_t start_high = 0;   // start address bits 16 and up
-};
-
-Overflow FamilyOverflow(const State& state) {
-    Overflow overflow;
-    if (IsVesaFamily(state)) {
-        const uint8_t bits = state.crtc[kVesaOverflow];
-        overflow.display_end_bit8 = bits & 0x01;
-        overflow.offset_high = (bits >> 1) & 0x03;
-        overflow.start_high = (bits >> 4) & 0x07;
-    }
-    if (state.personality.family == Family::kEt4000) {
-        overflow.offset_high = (state.crtc[0x3F] >> 7) & 0x01;
-        overflow.start_high = state.crtc[0x33] & 0x03;
-    }
-    return overflow;
-}
-
 // The formats beyond palette indices, in the order of the VESA family's codes 1 to 4.
 constexpr Format kDirectFormats[] = {Format::kDirect15, Format::kDirect16, Format::kDirect24, Format::kDirect32};
-
-Format PackedFormat(const State& state) {
-    if (state.personality.hicolor_dac) {
-        const uint8_t command = state.dac.command & 0xE0;
-        for (const Format format : kDirectFormats) {
-            if (command != 0 && HiColorDacCommand(format) == command) return format;
-        }
-        return Format::kPacked8;
-    }
-    if (!IsVesaFamily(state)) return Format::kPacked8;
-    const uint8_t code = state.crtc[kVesaPixelFormat] & 0x07;
-    return code >= 1 && code <= 4 ? kDirectFormats[code - 1] : Format::kPacked8;
-}
 
 // Vertical display end + 1: the scan lines shown, bits 8 and 9 in the overflow register.
 int ScanLines(const State& state) {
@@ -73,7 +38,8 @@ uint8_t HiColorDacCommand(Format format) {
 
 ScanOut DecodeScanOut(const State& state) {
     ScanOut out;
-    const Overflow overflow = FamilyOverflow(state);
+    const ChipFamily& family = FamilyOf(state);
+    const Overflow overflow = family.DisplayOverflow(state);
     const int character_clocks = state.crtc[0x01] + 1 + 256 * overflow.display_end_bit8;
     const int offset = state.crtc[0x13] + 256 * overflow.offset_high;
     const uint8_t max_scan_line = state.crtc[0x09];
@@ -99,7 +65,7 @@ ScanOut DecodeScanOut(const State& state) {
         return out;
     }
     // Four pixels a character clock; the offset and the start count double words.
-    out.format = PackedFormat(state);
+    out.format = family.PackedFormat(state);
     out.width = character_clocks * 4;
     out.pitch = offset * 8;
     out.start *= 4;

@@ -8,6 +8,7 @@
 
 #include "machine/machine.h"
 #include "machine/vga/private/bios.h"
+#include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/vesa_modes.h"
 
 namespace machine::vga {
@@ -72,7 +73,7 @@ void ControllerInformation(State& state, platform::Registers& registers) {
 }
 
 void ModeInformation(State& state, platform::Registers& registers) {
-    const VesaMode* mode = FindVesaMode(registers.cx & 0x1FF);
+    const VesaMode* mode = FindVesaMode(state, registers.cx & 0x3FFF);
     uint8_t* block = GuestBytes(state, registers.es, registers.di, kInformationBytes);
     if (mode == nullptr || block == nullptr) {
         registers.ax = kFailed;
@@ -135,7 +136,7 @@ void SetVesaMode(State& state, platform::Registers& registers) {
         registers.ax = SetBiosMode(state, static_cast<uint8_t>(number), clear_memory) ? kSuccess : kFailed;
         return;
     }
-    const VesaMode* mode = FindVesaMode(number);
+    const VesaMode* mode = FindVesaMode(state, number);
     // A mode the machine's settings name as refused fails here although 4F01h calls it supported.
     if (mode == nullptr || !VesaModeFits(state, *mode) || number == state.machine.settings.refused_vesa_mode) {
         registers.ax = kFailed;
@@ -157,15 +158,9 @@ void WindowControl(State& state, platform::Registers& registers) {
         registers.ax = kFailed;
         return;
     }
-    Bus& bus = state.machine.bus;
+    const ChipFamily& family = FamilyOf(state);
     if (registers.bh() == 1) {  // get the position
-        const uint8_t saved_index = bus.In(0x3C4);
-        bus.Out(0x3C4, kWindowPositionLow);
-        const uint8_t low = bus.In(0x3C5);
-        bus.Out(0x3C4, kWindowPositionLow + 1);
-        const uint8_t high = bus.In(0x3C5);
-        bus.Out(0x3C4, saved_index);
-        registers.dx = static_cast<uint16_t>(low | (high << 8));
+        registers.dx = family.VesaWindow(state);
         registers.ax = kSuccess;
         return;
     }
@@ -174,31 +169,28 @@ void WindowControl(State& state, platform::Registers& registers) {
         registers.ax = kFailed;
         return;
     }
-    const uint8_t saved_index = bus.In(0x3C4);
-    bus.Out(0x3C4, kWindowPositionLow);
-    bus.Out(0x3C5, static_cast<uint8_t>(registers.dx));
-    bus.Out(0x3C4, kWindowPositionLow + 1);
-    bus.Out(0x3C5, static_cast<uint8_t>(registers.dx >> 8));
-    bus.Out(0x3C4, saved_index);
+    family.SetVesaWindow(state, registers.dx);
     registers.ax = kSuccess;
 }
 
 }  // namespace
 
-std::span<const VesaMode> VesaModes() { return kModes; }
+std::span<const VesaMode> StandardVesaModes() { return kModes; }
 
-const VesaMode* FindVesaMode(uint16_t number) {
-    for (const VesaMode& mode : kModes) {
+const VesaMode* FindVesaMode(const State& state, uint16_t number) {
+    for (const VesaMode& mode : FamilyOf(state).VesaModes()) {
         if (mode.number == number) return &mode;
     }
     return nullptr;
 }
 
 int StorageBits(const State& state, const VesaMode& mode) {
+    if (mode.storage_bits != 0) return mode.storage_bits;
     return mode.colour_bits == 24 ? state.personality.true_colour_bits : mode.colour_bits;
 }
 
 int BytesPerScanLine(const State& state, const VesaMode& mode) {
+    if (mode.pitch != 0) return mode.pitch;
     if (mode.colour_bits == 4) return mode.width / 8;
     return mode.width * ((StorageBits(state, mode) + 7) / 8);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What an adapter claims to be: its BIOS generation, memory, VESA extension and display.
 // Each personality is one row of a table; behaviours that differ by family (bank registers,
-// vendor BIOS calls) hang off the `family` field.
+// vendor BIOS calls) hang off the `family` field, answered by the family's ChipFamily.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +19,20 @@ enum class Family : uint8_t {
     kVesa,   // window position registers programmed by the VESA BIOS
     kEt3000, // Tseng ET3000: segment select at 3CDh, three bits a window
     kEt4000, // Tseng ET4000: segment select at 3CDh, four bits a window, behind the Tseng key
+    kAti,
+    kTrident,
+    kGenoa,
+    kParadise,
+    kVideo7,
+    kAhead,
+    kChipsTech,
+    kCompaq,
+    kMxic,
+    kRealtek,
+    kS3,
+    kMatrox,
+    kOak,
+    kAdvanceLogic,
 };
 
 struct Personality {
@@ -31,10 +45,12 @@ struct Personality {
     uint16_t granularity_kb;   // VESA window granularity
     uint8_t true_colour_bits;  // bits a 24-bit colour pixel takes in memory (24 or 32)
     bool hicolor_dac;          // the DAC has the hidden command register
-    uint8_t tseng_dac = 0;     // what the Tseng BIOS reports of its DAC (10F1h): 0 none, 1 HiColor, 3 24-bit
+    uint8_t chip_id = 0;       // the family's own: which chip of the family, or what its BIOS reports
 };
 
 // The personality called `name`, or nullptr when there is none.
 const Personality* FindPersonality(const std::string& name);
+// Every personality's name, in the table's order, separated by ", ".
+std::string PersonalityNames();
 
 }  // namespace machine::vga

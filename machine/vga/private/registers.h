@@ -11,7 +11,7 @@ namespace machine::vga {
 // Sets which registers of each group exist and gives them their power-on values.
 void ResetRegisters(State& state);
 
-// Dispatch of ports 3B0h-3DFh (and the family's own) to the handlers below.
+// Dispatch of ports 3B0h-3DFh (and the family's own) to the handlers below and the family.
 bool AdapterHandlesPort(const State& state, uint16_t port);
 uint8_t ReadAdapterPort(State& state, uint16_t port);
 void WriteAdapterPort(State& state, uint16_t port, uint8_t value);
@@ -44,9 +44,5 @@ uint8_t ReadDacWriteIndex3C8(State& state);
 void WriteDacWriteIndex3C8(State& state, uint8_t value);
 uint8_t ReadDacData3C9(State& state);
 void WriteDacData3C9(State& state, uint8_t value);
-
-// Re-maps the A000h window after a bank register changed: the family decides which
-// registers select the bank and how.
-void UpdateWindow(State& state);
 
 }  // namespace machine::vga

@@ -85,8 +85,11 @@ struct State {
     ZeroedBytes vram;
     uint32_t window_base = 0;       // what A000:0000 addresses for writes (plane address in planar modes)
     uint32_t read_window_base = 0;  // and for reads: the same unless the chip has separate windows
-    uint8_t segment_select = 0;     // Tseng 3CDh: the read and write windows
-    uint8_t tseng_key_stage = 0;    // 1 after 03h to 3BFh; 2 once A0h follows at 3D8h (the key)
+    // Registers of the chip family: plain ports in 3B0h-3DFh it keeps (a segment select, bank
+    // ports), how far an unlock sequence has gone, and its own indexed group.
+    std::array<uint8_t, 0x30> family_port{};
+    uint8_t key_stage = 0;
+    IndexedRegisters extended;
     uint64_t generation = 1;
 
     IndexedRegisters sequencer;
@@ -105,6 +108,8 @@ struct State {
 
     bool IsEga() const { return personality.bios == BiosKind::kEga; }
     bool IsMda() const { return personality.bios == BiosKind::kMda; }
+    uint8_t& FamilyPort(uint16_t port) { return family_port[port - 0x3B0]; }
+    uint8_t FamilyPort(uint16_t port) const { return family_port[port - 0x3B0]; }
     uint16_t CrtcBase() const { return (misc_output & 1) ? 0x3D4 : 0x3B4; }
     void Touch() { ++generation; }
 };

@@ -12,11 +12,15 @@ struct VesaMode {
     uint16_t number;
     uint16_t width;
     uint16_t height;
-    uint8_t colour_bits;  // 4, 8, 15, 16, 24
+    uint8_t colour_bits;    // 4, 8, 15, 16, 24
+    uint8_t storage_bits = 0;  // bits a pixel takes in memory; 0: the adapter's own for the colour bits
+    uint16_t pitch = 0;        // bytes a line; 0: the width's natural pitch
 };
 
-std::span<const VesaMode> VesaModes();
-const VesaMode* FindVesaMode(uint16_t number);
+// The modes of the standard VESA BIOS; a family with a BIOS of its own may list others.
+std::span<const VesaMode> StandardVesaModes();
+// The mode `number` of this adapter's VESA BIOS, or nullptr.
+const VesaMode* FindVesaMode(const State& state, uint16_t number);
 
 // Bits a pixel of `mode` occupies in video memory on this adapter.
 int StorageBits(const State& state, const VesaMode& mode);
