@@ -78,6 +78,19 @@ const ChipFamily& FamilyOf(const State& state) {
     return PlainFamily();
 }
 
+uint8_t ReadGroupData(State& state, RegisterGroup group, IndexedRegisters& registers) {
+    uint8_t value = 0;
+    if (FamilyOf(state).ReadRegister(state, group, registers.index, value)) return value;
+    return registers.Read();
+}
+
+void WriteGroupData(State& state, RegisterGroup group, IndexedRegisters& registers, uint8_t value) {
+    const ChipFamily& family = FamilyOf(state);
+    const uint8_t index = registers.index;
+    if (!family.WriteRegister(state, group, index, value)) registers.Write(value);
+    family.RegisterWritten(state, group, index);
+}
+
 void MarkPresent(IndexedRegisters& registers, int first, int last) {
     for (int index = first; index <= last; ++index) registers.present.set(index);
 }

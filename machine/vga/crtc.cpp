@@ -3,11 +3,7 @@
 
 namespace machine::vga {
 
-uint8_t ReadCrtcData3D5(State& state) {
-    uint8_t value = 0;
-    if (FamilyOf(state).ReadRegister(state, RegisterGroup::kCrtc, state.crtc.index, value)) return value;
-    return state.crtc.Read();
-}
+uint8_t ReadCrtcData3D5(State& state) { return ReadGroupData(state, RegisterGroup::kCrtc, state.crtc); }
 
 void WriteCrtcData3D5(State& state, uint8_t value) {
     const uint8_t index = state.crtc.index;
@@ -18,9 +14,7 @@ void WriteCrtcData3D5(State& state, uint8_t value) {
         }
         return;
     }
-    const ChipFamily& family = FamilyOf(state);
-    if (!family.WriteRegister(state, RegisterGroup::kCrtc, index, value)) state.crtc.Write(value);
-    family.RegisterWritten(state, RegisterGroup::kCrtc, index);
+    WriteGroupData(state, RegisterGroup::kCrtc, state.crtc, value);
 }
 
 }  // namespace machine::vga

@@ -25,22 +25,9 @@ bool IsExtendedPort(const State& state, uint16_t port, uint16_t offset) {
     return index_port != 0 && port == index_port + offset;
 }
 
-uint8_t ReadExtendedData(State& state) {
-    uint8_t value = 0;
-    if (FamilyOf(state).ReadRegister(state, RegisterGroup::kExtended, state.extended.index, value)) return value;
-    return state.extended.Read();
-}
-
-void WriteExtendedData(State& state, uint8_t value) {
-    const ChipFamily& family = FamilyOf(state);
-    const uint8_t index = state.extended.index;
-    if (!family.WriteRegister(state, RegisterGroup::kExtended, index, value)) state.extended.Write(value);
-    family.RegisterWritten(state, RegisterGroup::kExtended, index);
-}
-
 uint8_t ReadFamilyPort(State& state, uint16_t port) {
     if (IsExtendedPort(state, port, 0)) return FamilyOf(state).ReadExtendedIndex(state);
-    if (IsExtendedPort(state, port, 1)) return ReadExtendedData(state);
+    if (IsExtendedPort(state, port, 1)) return ReadGroupData(state, RegisterGroup::kExtended, state.extended);
     uint8_t value = kUnconnected;
     FamilyOf(state).ReadPort(state, port, value);
     return value;
@@ -50,7 +37,7 @@ void WriteFamilyPort(State& state, uint16_t port, uint8_t value) {
     if (IsExtendedPort(state, port, 0)) {
         state.extended.index = value;
     } else if (IsExtendedPort(state, port, 1)) {
-        WriteExtendedData(state, value);
+        WriteGroupData(state, RegisterGroup::kExtended, state.extended, value);
     } else {
         FamilyOf(state).WritePort(state, port, value);
     }

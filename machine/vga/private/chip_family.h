@@ -97,6 +97,10 @@ const ChipFamily& FamilyOf(const State& state);
 // Bits `first` up to `first` + `count` - 1 of `value`.
 inline uint32_t Bits(uint32_t value, int first, int count) { return (value >> first) & ((1u << count) - 1); }
 
+// The data port of an indexed group: the family answers first, then the register file.
+uint8_t ReadGroupData(State& state, RegisterGroup group, IndexedRegisters& registers);
+void WriteGroupData(State& state, RegisterGroup group, IndexedRegisters& registers, uint8_t value);
+
 // Which registers of a group exist.
 void MarkPresent(IndexedRegisters& registers, int first, int last);
 
