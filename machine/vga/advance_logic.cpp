@@ -10,6 +10,7 @@
 #include "machine/vga/private/bank_ports.h"
 #include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/families.h"
+#include "machine/vga/private/memory_code.h"
 #include "machine/vga/private/vendor_modes.h"
 
 namespace machine::vga {
@@ -35,19 +36,12 @@ constexpr std::array kModes = {
     VendorMode{0x48, Format::kDirect24, 640, 480, 2048},  VendorMode{0x49, Format::kDirect24, 800, 600},
 };
 
-// CRTC 1Eh bits 0-1 for the adapter's memory: the largest of 256 KB to 2 MB that it holds.
-uint8_t MemoryCode(const State& state) {
-    uint8_t code = 0;
-    while (code < 3 && (0x40000u << (code + 1)) <= state.vram.size()) ++code;
-    return code;
-}
-
 class AdvanceLogic final : public ChipFamily {
 public:
     void Reset(State& state) const override {
         MarkPresent(state.crtc, kOverflow, kControl);
         MarkPresent(state.crtc, kMemory, kMemory);
-        state.crtc[kMemory] = MemoryCode(state);
+        state.crtc[kMemory] = QuarterToTwoMegabytesCode(state);
     }
 
     bool ReadPort(State& state, uint16_t port, uint8_t& value) const override {

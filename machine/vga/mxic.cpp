@@ -8,6 +8,7 @@
 
 #include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/families.h"
+#include "machine/vga/private/memory_code.h"
 #include "machine/vga/private/vendor_modes.h"
 
 namespace machine::vga {
@@ -27,13 +28,6 @@ constexpr std::array kModes = {
     VendorMode{0x5B, Format::kPacked8, 1024, 768},
 };
 
-// C2h bits 2-3 for the adapter's memory: the largest of 256 KB to 2 MB that it holds.
-uint8_t MemoryCode(const State& state) {
-    uint8_t code = 0;
-    while (code < 3 && (0x40000u << (code + 1)) <= state.vram.size()) ++code;
-    return code;
-}
-
 bool IsLockedRegister(const State& state, RegisterGroup group, uint8_t index) {
     return group == RegisterGroup::kSequencer && (index == kMemory || index == kBank) &&
            state.sequencer[kLock] != kOpen;
@@ -46,7 +40,7 @@ public:
         MarkPresent(state.sequencer, kMemory, kMemory);
         MarkPresent(state.sequencer, kBank, kBank);
         state.sequencer[kLock] = kOpen;
-        state.sequencer[kMemory] = static_cast<uint8_t>(MemoryCode(state) << 2);
+        state.sequencer[kMemory] = static_cast<uint8_t>(QuarterToTwoMegabytesCode(state) << 2);
     }
 
     bool ReadRegister(State& state, RegisterGroup group, uint8_t index, uint8_t& value) const override {

@@ -41,7 +41,7 @@ constexpr std::array kPersonalities = {
     Personality{"mxic", BiosKind::kVga, Family::kMxic, 1024, false, 0, 64, 24, false},
 
     // Realtek
-    Personality{"realtek", BiosKind::kVga, Family::kRealtek, 1024, false, 0, 64, 24, true, 1},
+    Personality{"realtek", BiosKind::kVga, Family::kRealtek, 1024, false, 0, 64, 24, true},
 
     // Matrox
     Personality{"matrox", BiosKind::kVga, Family::kMatrox, 2048, false, 0, 64, 24, false},

@@ -1,13 +1,14 @@
 // The Realtek family: the bank ports 3D6h (read window) and 3D7h (write window); CRTC 1Ah
-// bits 6-7 the chip's revision (the personality's chip id), CRTC 1Eh bits 0-3 the memory
-// size, both read-only; CRTC 1Fh keeps what is written. Its BIOS modes include 16-bit ones,
-// shown through the HiColor DAC.
+// bits 6-7 the chip's revision, a later one than the first, whose memory size codes in CRTC
+// 1Eh bits 0-3 go up to 2 MB; both read-only. CRTC 1Fh keeps what is written. Its BIOS
+// modes include 16-bit ones, shown through the HiColor DAC.
 
 #include <array>
 
 #include "machine/vga/private/bank_ports.h"
 #include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/families.h"
+#include "machine/vga/private/memory_code.h"
 #include "machine/vga/private/vendor_modes.h"
 
 namespace machine::vga {
@@ -17,6 +18,7 @@ namespace {
 constexpr uint8_t kRevision = 0x1A;
 constexpr uint8_t kMemory = 0x1E;
 constexpr uint8_t kScratch = 0x1F;
+constexpr uint8_t kSecondRevision = 0x40;  // bits 6-7: 1
 
 constexpr std::array kModes = {
     VendorMode{0x1F, Format::kPlanar4, 800, 600},   VendorMode{0x21, Format::kPlanar4, 1024, 768},
@@ -28,27 +30,13 @@ constexpr std::array kModes = {
     VendorMode{0x3B, Format::kDirect16, 640, 480},  VendorMode{0x3C, Format::kDirect16, 800, 600},
 };
 
-// The sizes CRTC 1Eh codes 0-3 stand for: the first revision goes up to 1 MB, later ones to 2.
-constexpr std::array<uint32_t, 4> kFirstRevisionKb = {256, 512, 768, 1024};
-constexpr std::array<uint32_t, 4> kLaterRevisionKb = {256, 512, 1024, 2048};
-
-// The code of the largest size the adapter's memory holds.
-uint8_t MemoryCode(const State& state) {
-    const auto& sizes = state.personality.chip_id == 0 ? kFirstRevisionKb : kLaterRevisionKb;
-    uint8_t code = 0;
-    for (uint8_t candidate = 1; candidate < sizes.size(); ++candidate) {
-        if (sizes[candidate] * 1024 <= state.vram.size()) code = candidate;
-    }
-    return code;
-}
-
 class Realtek final : public ChipFamily {
 public:
     void Reset(State& state) const override {
         MarkPresent(state.crtc, kRevision, kRevision);
         MarkPresent(state.crtc, kMemory, kScratch);
-        state.crtc[kRevision] = static_cast<uint8_t>(state.personality.chip_id << 6);
-        state.crtc[kMemory] = MemoryCode(state);
+        state.crtc[kRevision] = kSecondRevision;
+        state.crtc[kMemory] = QuarterToTwoMegabytesCode(state);
     }
 
     bool ReadPort(State& state, uint16_t port, uint8_t& value) const override {

@@ -34,13 +34,7 @@ TEST(AdvanceLogicAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
 }
 
 TEST(AdvanceLogicAdapterTest, ItsMemorySizeRegisterFollowsTheVideoMemory) {
-    const struct {
-        uint32_t vram_kb;
-        uint16_t detected_kb;
-    } cases[] = {{256, 256}, {512, 512}, {1024, 1024}, {1536, 1024}, {2048, 2048}};
-    for (const auto& memory : cases) {
-        EXPECT_EQ(DetectedMemoryKb("advance-logic", memory.vram_kb), memory.detected_kb) << memory.vram_kb << " KB";
-    }
+    ExpectDetectedMemory("advance-logic", {{256, 256}, {512, 512}, {1024, 1024}, {1536, 1024}, {2048, 2048}});
 }
 
 // CRTC 19h takes writes only while bit 4 of CRTC 1Ah is set, and then only bits CFh.

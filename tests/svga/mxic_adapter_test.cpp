@@ -30,13 +30,7 @@ TEST(MxicAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
 }
 
 TEST(MxicAdapterTest, ItsMemorySizeRegisterFollowsTheVideoMemory) {
-    const struct {
-        uint32_t vram_kb;
-        uint16_t detected_kb;
-    } cases[] = {{256, 256}, {512, 512}, {768, 512}, {1024, 1024}, {2048, 2048}};
-    for (const auto& memory : cases) {
-        EXPECT_EQ(DetectedMemoryKb("mxic", memory.vram_kb), memory.detected_kb) << memory.vram_kb << " KB";
-    }
+    ExpectDetectedMemory("mxic", {{256, 256}, {512, 512}, {768, 512}, {1024, 1024}, {2048, 2048}});
 }
 
 // SEQ C5h answers only while SEQ A7h holds 87h; bits 0-3 place the write window, 4-7 the

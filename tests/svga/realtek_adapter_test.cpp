@@ -20,15 +20,9 @@ TEST(RealtekAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
     ExpectAdapter({"realtek", {}, 23, 1024, 16, 4 + 14});
 }
 
-// Its revision takes sizes up to 2 MB; memory between two sizes counts as the smaller.
+// Its revision codes sizes up to 2 MB; memory between two sizes counts as the smaller.
 TEST(RealtekAdapterTest, ItsMemorySizeRegisterFollowsTheVideoMemory) {
-    const struct {
-        uint32_t vram_kb;
-        uint16_t detected_kb;
-    } cases[] = {{256, 256}, {512, 512}, {768, 512}, {1024, 1024}, {2048, 2048}};
-    for (const auto& memory : cases) {
-        EXPECT_EQ(DetectedMemoryKb("realtek", memory.vram_kb), memory.detected_kb) << memory.vram_kb << " KB";
-    }
+    ExpectDetectedMemory("realtek", {{256, 256}, {512, 512}, {768, 512}, {1024, 1024}, {2048, 2048}});
 }
 
 // Port 3D6h places the window reads come from, 3D7h the one writes go to.
