@@ -28,6 +28,7 @@ constexpr std::array kModes = {
     VendorMode{0x5B, Format::kPacked8, 1024, 768},
 };
 
+// A register behind the lock, while the lock is closed.
 bool IsLockedRegister(const State& state, RegisterGroup group, uint8_t index) {
     return group == RegisterGroup::kSequencer && (index == kMemory || index == kBank) &&
            state.sequencer[kLock] != kOpen;

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "machine/vga/adapter.h"
-#include "platform/ports.h"
 #include "svga/svga_driver.h"
+#include "svga/video_bios.h"
 #include "tests/support/test_machine.h"
 #include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
@@ -18,16 +18,6 @@ namespace {
 
 using test_support::TestMachine;
 using namespace svga_test;
-
-void WriteCrtc(uint8_t index, uint8_t value) {
-    platform::OutPort(0x3D4, index);
-    platform::OutPort(0x3D5, value);
-}
-
-uint8_t ReadCrtc(uint8_t index) {
-    platform::OutPort(0x3D4, index);
-    return platform::InPort(0x3D5);
-}
 
 TEST(AdvanceLogicAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
     ExpectAdapter({"advance-logic", {}, 44, 2048, 8, 4 + 18});
@@ -40,13 +30,13 @@ TEST(AdvanceLogicAdapterTest, ItsMemorySizeRegisterFollowsTheVideoMemory) {
 // CRTC 19h takes writes only while bit 4 of CRTC 1Ah is set, and then only bits CFh.
 TEST(AdvanceLogicAdapterTest, TheOverflowRegisterIsLocked) {
     TestMachine pc = MachineWith("advance-logic");
-    WriteCrtc(0x1A, 0xFF);
-    EXPECT_EQ(ReadCrtc(0x1A), 0x3F);
-    WriteCrtc(0x19, 0xFF);
-    EXPECT_EQ(ReadCrtc(0x19), 0xCF);
-    WriteCrtc(0x1A, 0x2F);
-    WriteCrtc(0x19, 0x00);
-    EXPECT_EQ(ReadCrtc(0x19), 0xCF);
+    WriteReg(kCrtc, 0x1A, 0xFF);
+    EXPECT_EQ(ReadReg(kCrtc, 0x1A), 0x3F);
+    WriteReg(kCrtc, 0x19, 0xFF);
+    EXPECT_EQ(ReadReg(kCrtc, 0x19), 0xCF);
+    WriteReg(kCrtc, 0x1A, 0x2F);
+    WriteReg(kCrtc, 0x19, 0x00);
+    EXPECT_EQ(ReadReg(kCrtc, 0x19), 0xCF);
 }
 
 // Its probe runs right after the VESA one: any other adapter that passed it would be taken

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory.h"
-#include "platform/ports.h"
 #include "svga/svga_driver.h"
+#include "svga/video_bios.h"
 #include "tests/support/test_machine.h"
 #include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
@@ -14,16 +14,6 @@ namespace {
 
 using test_support::TestMachine;
 using namespace svga_test;
-
-void WriteSequencer(uint8_t index, uint8_t value) {
-    platform::OutPort(0x3C4, index);
-    platform::OutPort(0x3C5, value);
-}
-
-uint8_t ReadSequencer(uint8_t index) {
-    platform::OutPort(0x3C4, index);
-    return platform::InPort(0x3C5);
-}
 
 TEST(MxicAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
     ExpectAdapter({"mxic", {}, 22, 1024, 8, 4 + 7});
@@ -42,17 +32,17 @@ TEST(MxicAdapterTest, TheBankRegisterIsLockedAndHasReadAndWriteWindows) {
     SetBank(1);
     platform::WriteByte({0xA000, 0}, 77);
 
-    WriteSequencer(0xA7, 0x00);
-    EXPECT_EQ(ReadSequencer(0xC5), 0) << "locked, it reads 0";
-    WriteSequencer(0xC5, 0x00);  // ignored
-    WriteSequencer(0xA7, 0x87);
-    EXPECT_EQ(ReadSequencer(0xC5), 0x11);
+    WriteReg(kSequencer, 0xA7, 0x00);
+    EXPECT_EQ(ReadReg(kSequencer, 0xC5), 0) << "locked, it reads 0";
+    WriteReg(kSequencer, 0xC5, 0x00);  // ignored
+    WriteReg(kSequencer, 0xA7, 0x87);
+    EXPECT_EQ(ReadReg(kSequencer, 0xC5), 0x11);
     EXPECT_EQ(platform::ReadByte({0xA000, 0}), 77);
 
-    WriteSequencer(0xC5, 0x01);  // read window 0, write window 1
+    WriteReg(kSequencer, 0xC5, 0x01);  // read window 0, write window 1
     EXPECT_EQ(platform::ReadByte({0xA000, 0}), 0);
     platform::WriteByte({0xA000, 1}, 88);
-    WriteSequencer(0xC5, 0x10);  // read window 1, write window 0
+    WriteReg(kSequencer, 0xC5, 0x10);  // read window 1, write window 0
     EXPECT_EQ(platform::ReadByte({0xA000, 0}), 77);
     EXPECT_EQ(platform::ReadByte({0xA000, 1}), 88);
 }
