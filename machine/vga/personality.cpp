@@ -38,16 +38,20 @@ constexpr std::array kPersonalities = {
     // Chips and Technologies
 
     // MXIC
+    Personality{"mxic", BiosKind::kVga, Family::kMxic, 1024, false, 0, 64, 24, false},
 
     // Realtek
+    Personality{"realtek", BiosKind::kVga, Family::kRealtek, 1024, false, 0, 64, 24, true},
 
     // Matrox
+    Personality{"matrox", BiosKind::kVga, Family::kMatrox, 2048, false, 0, 64, 24, false},
 
     // S3
 
     // Compaq
 
     // Advance Logic
+    Personality{"advance-logic", BiosKind::kVga, Family::kAdvanceLogic, 2048, false, 0, 64, 24, true},
 };
 
 }  // namespace
