@@ -54,8 +54,10 @@ int CharacterHeightFor(int scan_lines) {
     return 8;
 }
 
-// Registers every mode shares: no set/reset, no rotation, all bits writable.
+// Registers every mode shares: no set/reset, no rotation, all bits writable, every DAC
+// entry reachable through the pixel mask.
 void ProgramCommonRegisters(State& state) {
+    state.dac.pixel_mask = 0xFF;
     for (uint8_t index : {0, 1, 2, 3, 4}) state.graphics[index] = 0;
     state.graphics[8] = 0xFF;
     state.sequencer[1] = 0x00;

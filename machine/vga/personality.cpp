@@ -30,6 +30,12 @@ constexpr std::array kPersonalities = {
     Personality{"et4000-24", BiosKind::kVga, Family::kEt4000, 1024, false, 0, 64, 24, true, 3},
 
     // OAK
+    Personality{"oak37", BiosKind::kVga, Family::kOak, 256, false, 0, 64, 24, false, 0x37},
+    Personality{"oak67", BiosKind::kVga, Family::kOak, 512, false, 0, 64, 24, false, 0x67},
+    Personality{"oak77", BiosKind::kVga, Family::kOak, 1024, false, 0, 64, 24, true, 0x77},
+    Personality{"oak57", BiosKind::kVga, Family::kOak, 1024, false, 0, 64, 24, true, 0x57},
+    Personality{"oak83", BiosKind::kVga, Family::kOak, 1024, false, 0, 64, 24, true, 0x83},
+    Personality{"oak87", BiosKind::kVga, Family::kOak, 2048, false, 0, 64, 24, true, 0x87},
 
     // Video 7
 
@@ -47,6 +53,12 @@ constexpr std::array kPersonalities = {
     Personality{"matrox", BiosKind::kVga, Family::kMatrox, 2048, false, 0, 64, 24, false},
 
     // S3
+    Personality{"s3-911", BiosKind::kVga, Family::kS3, 1024, false, 0x0102, 64, 24, false, 0x81},
+    Personality{"s3-924", BiosKind::kVga, Family::kS3, 1024, false, 0x0102, 64, 24, false, 0x82},
+    Personality{"s3-928", BiosKind::kVga, Family::kS3, 4096, false, 0x0102, 64, 24, false, 0x90},
+    Personality{"s3-80x", BiosKind::kVga, Family::kS3, 2048, false, 0x0102, 64, 24, false, 0xA0},
+    Personality{"s3-864", BiosKind::kVga, Family::kS3, 4096, false, 0x0102, 64, 24, false, 0xC0},
+    Personality{"s3-964", BiosKind::kVga, Family::kS3, 4096, false, 0x0102, 64, 24, false, 0xD0},
 
     // Compaq
 

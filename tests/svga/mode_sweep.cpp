@@ -201,7 +201,7 @@ int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_stora
                                         << "x" << ModeHeightAt(index) << "x" << bits);
         SetVideoMode(mode);
         if (!ModeSetOk()) continue;
-        if (bits == 24) {
+        if (bits == 24 && expected_storage_bits_of_24 != 0) {
             EXPECT_EQ(SvgaDriver.StorageBits, expected_storage_bits_of_24);
         }
         if (bits <= 8) LoadTestPalette(buffer);
@@ -225,8 +225,8 @@ void ExpectAdapter(const AdapterCase& adapter) {
     EXPECT_EQ(GetVideoMemoryKb(), adapter.memory_kb);
     EXPECT_EQ(GetMaxColorBits(), adapter.max_bits);
     EXPECT_EQ(ModeCount(), adapter.modes);
-    EXPECT_EQ(SweepModes(pc.machine(), 0, adapter.storage_bits_of_24), adapter.modes)
-        << "every mode is set and shows its lines";
+    EXPECT_EQ(SweepModes(pc.machine(), 0, adapter.storage_bits_of_24), adapter.shown < 0 ? adapter.modes : adapter.shown)
+        << "every mode that fits is set and shows its lines";
 }
 
 }  // namespace svga_test

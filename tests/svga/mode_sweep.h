@@ -46,7 +46,8 @@ void LoadTestPalette(LineBuffer& tables);
 machine::vga::Frame DrawEveryLine(LineBuffer& line, int width, int height, int bits);
 
 // Sweeps the driver's modes with at least `fewest_bits` colour bits that the adapter sets,
-// comparing each frame; answers how many were drawn.
+// comparing each frame; answers how many were drawn. `expected_storage_bits_of_24` is what the
+// driver takes a 24-bit pixel to occupy, 0 where the table has modes of both kinds.
 int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_storage_bits_of_24);
 
 // An adapter as the driver should find it.
@@ -58,6 +59,7 @@ struct AdapterCase {
     uint8_t max_bits;
     int modes;  // the four standard ones and the chipset's table
     uint8_t storage_bits_of_24 = 24;
+    int shown = -1;  // modes the adapter sets when some do not fit its memory; -1: all of them
 };
 // Detected as its chipset with its memory and colour depth, and every mode of its table set
 // and showing every line drawn through the chipset's bank routine.

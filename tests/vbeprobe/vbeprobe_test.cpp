@@ -179,6 +179,22 @@ TEST(VbeprobeProgramTest, ReportsTheEmulatedAdapters) {
     EXPECT_EQ(RunVbeprobe("VIZMOR_ADAPTER=vga"), "VESA driver not installed!\n");
 }
 
+// An S3 with 1 MB: its BIOS's list in its own order, 212h without a row, the modes larger
+// than the memory answering NO.
+TEST(VbeprobeProgramTest, ReportsAnS3AdapterByteForByte) {
+    std::string expected = Expected(
+        "1.2", "VIZMOR Virtual Video Adapter",
+        {Row("640x400x256", true), Row("640x480x256", true), Row("800x600x16", true), Row("800x600x256", true),
+         Row("1024x768x16", true), Row("1024x768x256", true), Row("1280x1024x16", true),
+         Row("1280x1024x256", false), Row("640x480x32K", true), Row("640x480x64K", true), Row("800x600x32K", true),
+         Row("800x600x64K", true), Row("1024x768x32K", false), Row("1024x768x64K", false),
+         Row("1280x1024x32K", false), Row("1280x1024x64K", false), Row("800x600x16M", false)});
+    for (std::size_t at = expected.find("\r\n"); at != std::string::npos; at = expected.find("\r\n", at)) {
+        expected.erase(at, 1);
+    }
+    EXPECT_EQ(RunVbeprobe("VIZMOR_ADAPTER=s3-911"), expected);
+}
+
 TEST(VbeprobeProgramTest, ATerminalShowsTheFrameInItsCharacterSet) {
     const std::string dos = "\xDA\xC4\xBF \xB3x\xB3 \x82";
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
