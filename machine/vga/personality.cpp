@@ -16,12 +16,16 @@ constexpr std::array kPersonalities = {
     Personality{"mono", BiosKind::kMda, Family::kPlain, 64, true, 0, 64, 24, false},
 
     // ATI
+    Personality{"ati", BiosKind::kVga, Family::kAti, 1024, false, 0, 64, 24, true, '6'},
 
     // Trident
+    Personality{"trident", BiosKind::kVga, Family::kTrident, 1024, false, 0, 64, 24, true, 4},
 
     // Genoa
+    Personality{"genoa", BiosKind::kVga, Family::kGenoa, 512, false, 0, 64, 24, false},
 
     // Paradise
+    Personality{"paradise", BiosKind::kVga, Family::kParadise, 1024, false, 0, 64, 24, true},
 
     // Tseng
     Personality{"et3000", BiosKind::kVga, Family::kEt3000, 512, false, 0, 64, 24, false},

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "machine/machine.h"
+#include "machine/settings.h"
 #include "platform/interrupts.h"
 #include "platform/memory.h"
 #include "platform/ports.h"
@@ -227,6 +228,19 @@ void ExpectAdapter(const AdapterCase& adapter) {
     EXPECT_EQ(ModeCount(), adapter.modes);
     EXPECT_EQ(SweepModes(pc.machine(), 0, adapter.storage_bits_of_24), adapter.shown < 0 ? adapter.modes : adapter.shown)
         << "every mode that fits is set and shows its lines";
+}
+
+void ExpectMemoryFollowsVideoMemory(const char* adapter, uint16_t chipset, std::initializer_list<uint32_t> sizes_kb) {
+    for (const uint32_t kb : sizes_kb) {
+        SCOPED_TRACE(testing::Message() << adapter << " with " << kb << " KB");
+        TestMachine pc([&](machine::Settings& settings) {
+            settings.adapter = adapter;
+            settings.vram_kb = kb;
+        });
+        DriverInit();
+        EXPECT_EQ(GetChipset(), chipset);
+        EXPECT_EQ(GetVideoMemoryKb(), kb);
+    }
 }
 
 }  // namespace svga_test
