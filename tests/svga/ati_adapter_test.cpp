@@ -10,6 +10,7 @@
 #include "svga/svga_driver.h"
 #include "svga/video_bios.h"
 #include "tests/support/test_machine.h"
+#include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST(AtiAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
 }
 
 TEST(AtiAdapterTest, TheMemoryFieldFollowsTheVideoMemory) {
-    ExpectMemoryFollowsVideoMemory("ati", 4, {512, 2048, 4096});
+    ExpectDetectedMemory("ati", {{512, 512}, {2048, 2048}, {4096, 4096}});
 }
 
 // The BIOS has no mode that does not fit: its query leaves BP alone, so the driver's switch

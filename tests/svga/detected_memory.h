@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "svga/svga_driver.h"
 #include "tests/support/test_machine.h"
@@ -18,12 +19,14 @@ struct MemoryCase {
     uint16_t detected_kb;  // what the driver finds
 };
 
-inline void ExpectDetectedMemory(const std::string& adapter, std::initializer_list<MemoryCase> cases) {
+inline void ExpectDetectedMemory(const std::string& adapter, std::initializer_list<MemoryCase> cases,
+                                 const std::vector<std::string>& arguments = {}) {
     for (const MemoryCase& memory : cases) {
         test_support::TestMachine pc([&](machine::Settings& settings) {
             settings.adapter = adapter;
             settings.vram_kb = memory.vram_kb;
         });
+        pc->arguments = arguments;
         DriverInit();
         EXPECT_EQ(GetVideoMemoryKb(), memory.detected_kb) << adapter << " with " << memory.vram_kb << " KB";
     }

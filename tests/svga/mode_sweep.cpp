@@ -230,17 +230,4 @@ void ExpectAdapter(const AdapterCase& adapter) {
         << "every mode that fits is set and shows its lines";
 }
 
-void ExpectMemoryFollowsVideoMemory(const char* adapter, uint16_t chipset, std::initializer_list<uint32_t> sizes_kb) {
-    for (const uint32_t kb : sizes_kb) {
-        SCOPED_TRACE(testing::Message() << adapter << " with " << kb << " KB");
-        TestMachine pc([&](machine::Settings& settings) {
-            settings.adapter = adapter;
-            settings.vram_kb = kb;
-        });
-        DriverInit();
-        EXPECT_EQ(GetChipset(), chipset);
-        EXPECT_EQ(GetVideoMemoryKb(), kb);
-    }
-}
-
 }  // namespace svga_test

@@ -65,7 +65,5 @@ struct AdapterCase {
 // Detected as its chipset with its memory and colour depth, and every mode of its table set
 // and showing every line drawn through the chipset's bank routine.
 void ExpectAdapter(const AdapterCase& adapter);
-// Given each of `sizes_kb` of video memory, `adapter` is detected as `chipset` with that much.
-void ExpectMemoryFollowsVideoMemory(const char* adapter, uint16_t chipset, std::initializer_list<uint32_t> sizes_kb);
 
 }  // namespace svga_test

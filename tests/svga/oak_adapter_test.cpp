@@ -10,6 +10,7 @@
 #include "svga/private/driver_state.h"
 #include "svga/svga_driver.h"
 #include "tests/support/test_machine.h"
+#include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
 
 namespace {
@@ -35,21 +36,11 @@ TEST(OakAdapterTest, EachOakIsDetectedAsItsChipAndShowsEveryModeOfItsTable) {
 }
 
 TEST(OakAdapterTest, TheMemoryFieldsFollowTheVideoMemory) {
-    struct Case {
-        const char* adapter;
-        uint32_t vram_kb;
-    };
-    const Case cases[] = {{"oak67", 256}, {"oak77", 512}, {"oak57", 1024}, {"oak83", 512}, {"oak87", 1024},
-                          {"oak87", 256}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.adapter << " " << c.vram_kb);
-        TestMachine pc([&](machine::Settings& settings) {
-            settings.adapter = c.adapter;
-            settings.vram_kb = c.vram_kb;
-        });
-        DriverInit();
-        EXPECT_EQ(GetVideoMemoryKb(), c.vram_kb);
-    }
+    ExpectDetectedMemory("oak67", {{256, 256}});
+    ExpectDetectedMemory("oak77", {{512, 512}});
+    ExpectDetectedMemory("oak57", {{1024, 1024}});
+    ExpectDetectedMemory("oak83", {{512, 512}});
+    ExpectDetectedMemory("oak87", {{1024, 1024}, {256, 256}});
 }
 
 // The routine writes one window to both halves of OAK 11h (or to OAK 23h and 24h); the chip

@@ -7,6 +7,7 @@
 #include "svga/svga_driver.h"
 #include "svga/video_bios.h"
 #include "tests/support/test_machine.h"
+#include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(ParadiseAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
 }
 
 TEST(ParadiseAdapterTest, TheMemoryFieldFollowsTheVideoMemory) {
-    ExpectMemoryFollowsVideoMemory("paradise", 7, {256, 512});
+    ExpectDetectedMemory("paradise", {{256, 256}, {512, 512}});
 }
 
 // GC 09h counts 4 KB and takes a value only while GC 0Fh holds 05h.

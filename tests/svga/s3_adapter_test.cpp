@@ -12,6 +12,7 @@
 #include "svga/private/driver_state.h"
 #include "svga/svga_driver.h"
 #include "tests/support/test_machine.h"
+#include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
 
 namespace {
@@ -62,22 +63,11 @@ TEST(S3AdapterTest, WithoutOptionsAnS3IsAVesaAdapter) {
 }
 
 TEST(S3AdapterTest, TheMemoryFieldsFollowTheVideoMemory) {
-    struct Case {
-        const char* adapter;
-        uint32_t vram_kb;
-    };
-    const Case cases[] = {{"s3-911", 512}, {"s3-924", 1024}, {"s3-928", 1024}, {"s3-928", 2048},
-                          {"s3-864", 3072}, {"s3-964", 4096}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.adapter << " " << c.vram_kb);
-        TestMachine pc([&](machine::Settings& settings) {
-            settings.adapter = c.adapter;
-            settings.vram_kb = c.vram_kb;
-        });
-        pc->arguments = kSkipVesa;
-        DriverInit();
-        EXPECT_EQ(GetVideoMemoryKb(), c.vram_kb);
-    }
+    ExpectDetectedMemory("s3-911", {{512, 512}}, kSkipVesa);
+    ExpectDetectedMemory("s3-924", {{1024, 1024}}, kSkipVesa);
+    ExpectDetectedMemory("s3-928", {{1024, 1024}, {2048, 2048}}, kSkipVesa);
+    ExpectDetectedMemory("s3-864", {{3072, 3072}}, kSkipVesa);
+    ExpectDetectedMemory("s3-964", {{4096, 4096}}, kSkipVesa);
 }
 
 // Window 21 in 64K colours is CRTC 35h 5 and CRTC 51h bits 2-3 01b; with the keys taken back

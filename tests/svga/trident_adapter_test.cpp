@@ -7,6 +7,7 @@
 #include "svga/svga_driver.h"
 #include "svga/video_bios.h"
 #include "tests/support/test_machine.h"
+#include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST(TridentAdapterTest, IsDetectedAndShowsEveryModeOfItsTable) {
 }
 
 TEST(TridentAdapterTest, TheMemoryFieldFollowsTheVideoMemory) {
-    ExpectMemoryFollowsVideoMemory("trident", 5, {256, 512, 768});
+    ExpectDetectedMemory("trident", {{256, 256}, {512, 512}, {768, 768}});
 }
 
 // SEQ 0Eh is the window only in the new register set, which a read of SEQ 0Bh selects; a
