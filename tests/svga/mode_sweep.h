@@ -45,9 +45,11 @@ void LoadTestPalette(LineBuffer& tables);
 // its own random bytes, and answers the frame that should show.
 machine::vga::Frame DrawEveryLine(LineBuffer& line, int width, int height, int bits);
 
-// Sweeps the driver's modes with at least `fewest_bits` colour bits that the adapter sets,
-// comparing each frame; answers how many were drawn.
-int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_storage_bits_of_24);
+// Sweeps the driver's modes of `fewest_bits` to `most_bits` colour bits that the adapter
+// sets, comparing each frame; answers how many were drawn. An entry whose number an earlier
+// entry has, and a BIOS mode the BIOS refused, are passed over.
+int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_storage_bits_of_24,
+               uint8_t most_bits = 24);
 
 // An adapter as the driver should find it.
 struct AdapterCase {
@@ -58,9 +60,15 @@ struct AdapterCase {
     uint8_t max_bits;
     int modes;  // the four standard ones and the chipset's table
     uint8_t storage_bits_of_24 = 24;
+    uint8_t most_bits = 24;  // deeper modes are not drawn
+    // Entries the sweep passes over: deeper than `most_bits`, a mode number an earlier entry
+    // has (SetVideoMode always takes the first), a mode the BIOS refuses for its memory.
+    int passed_over = 0;
 };
 // Detected as its chipset with its memory and colour depth, and every mode of its table set
 // and showing every line drawn through the chipset's bank routine.
 void ExpectAdapter(const AdapterCase& adapter);
+// Only the first half: detected as its chipset, with its memory, colour depth and modes.
+void ExpectDetected(const AdapterCase& adapter);
 
 }  // namespace svga_test
