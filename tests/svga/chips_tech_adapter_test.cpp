@@ -53,8 +53,8 @@ TEST(ChipsTechAdapterTest, TheMemoryRegisterFollowsTheVideoMemory) {
     }
 }
 
-// Without a window register every line lands in the first 64 KB, a line past it on the
-// memory of the lines 64 KB earlier, and the rest of the frame stays blank.
+// Without a window register every line lands in the first 64 KB: a line past it overwrites
+// the memory a multiple of 64 KB before its place, and the rest of the frame stays blank.
 TEST(ChipsTechAdapterTest, The450ShowsOnlyTheFirst64KbOfALargerMode) {
     test_support::TestMachine pc = MachineWith("ct450");
     DriverInit();
