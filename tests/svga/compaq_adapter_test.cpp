@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "machine/machine.h"
+#include "platform/interrupts.h"
 #include "platform/memory.h"
 #include "svga/private/driver_state.h"
 #include "svga/svga_driver.h"
@@ -39,10 +40,10 @@ TEST(CompaqAdapterTest, ItsWidestAndDeepestModesShowTheLinesTheWindowReaches) {
         int lines_drawn;
         uint16_t bytes_per_line;  // 0: the driver's own
     } cases[] = {
-        {0x3A, 1280, 1024, 8, 512, 0},
         {0x40, 1024, 768, 16, 512, 0},
         {0x4D, 512, 480, 24, 480, 2048},
         {0x4E, 640, 400, 24, 400, 2560},
+        {0x3A, 1280, 1024, 8, 512, 0},
     };
     test_support::TestMachine pc([](machine::Settings& settings) {
         settings.adapter = "compaq";
@@ -63,6 +64,9 @@ TEST(CompaqAdapterTest, ItsWidestAndDeepestModesShowTheLinesTheWindowReaches) {
         shown.rgb.resize(expected.rgb.size());
         ExpectSameFrame(shown, expected);
     }
+    // A text mode after the widest takes the overflow back.
+    platform::VideoBios(0x0003);
+    EXPECT_EQ(pc->vga->SnapshotText().columns, 80);
 }
 
 // The later controller (1 MB and more) tells its memory in GC 54h, the earlier one through
