@@ -21,10 +21,12 @@ const ModeEntry* FindMode(uint16_t mode) {
     return nullptr;
 }
 
-int BytesPerPixel(uint8_t colour_bits) {
-    switch (colour_bits) {
+// Bytes a pixel takes in a line, by the bits it is stored in.
+int BytesPerPixel(uint8_t storage_bits) {
+    switch (storage_bits) {
         case 15: case 16: return 2;
         case 24: return 3;
+        case 32: return 4;
         default: return 1;  // 4-bit planar modes count one byte a pixel here too
     }
 }
@@ -131,8 +133,10 @@ void SetVideoMode(uint16_t mode) {
     SvgaDriver.ModeHeight = entry->Height;
     SvgaDriver.ColorBits = entry->ColorBits;
     SvgaDriver.StorageBits = entry->StorageBits != 0 ? entry->StorageBits : entry->ColorBits;
+    // A 24-bit mode kept in four bytes a pixel has lines of four bytes a pixel: counted at
+    // three, each line would overwrite the end of the one before.
     SvgaDriver.BytesPerLine = entry->BytesPerLine != 0
                                   ? entry->BytesPerLine
-                                  : static_cast<uint16_t>(entry->Width * BytesPerPixel(entry->ColorBits));
+                                  : static_cast<uint16_t>(entry->Width * BytesPerPixel(SvgaDriver.StorageBits));
     if (!Switch(mode)) SvgaDriver.ModeSetFailed = true;
 }

@@ -42,10 +42,25 @@ constexpr std::array kPersonalities = {
     Personality{"oak87", BiosKind::kVga, Family::kOak, 2048, false, 0, 64, 24, true, 0x87},
 
     // Video 7
+    Personality{"video7", BiosKind::kVga, Family::kVideo7, 512, false, 0, 64, 24, false},
 
     // Ahead
+    Personality{"ahead-a", BiosKind::kVga, Family::kAhead, 1024, false, 0, 64, 24, false, 0},
+    Personality{"ahead-b", BiosKind::kVga, Family::kAhead, 1024, false, 0, 64, 24, false, 1},
 
     // Chips and Technologies
+    Personality{"ct451", BiosKind::kVga, Family::kChipsTech, 512, false, 0, 64, 24, false, 0},
+    Personality{"ct452", BiosKind::kVga, Family::kChipsTech, 512, false, 0, 64, 24, false, 1},
+    Personality{"ct453", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 3},
+    Personality{"ct450", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 4},
+    Personality{"ct455", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 2},
+    Personality{"ct456", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 5},
+    Personality{"ct457", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 6},
+    Personality{"ct65520", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 8},
+    Personality{"ct65530", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 7},
+    Personality{"ct65510", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 9},
+    Personality{"ct64200", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 10},
+    Personality{"ct64300", BiosKind::kVga, Family::kChipsTech, 1024, false, 0, 64, 24, false, 11},
 
     // MXIC
     Personality{"mxic", BiosKind::kVga, Family::kMxic, 1024, false, 0, 64, 24, false},
@@ -65,6 +80,7 @@ constexpr std::array kPersonalities = {
     Personality{"s3-964", BiosKind::kVga, Family::kS3, 4096, false, 0x0102, 64, 24, false, 0xD0},
 
     // Compaq
+    Personality{"compaq", BiosKind::kVga, Family::kCompaq, 1024, false, 0, 64, 24, false},
 
     // Advance Logic
     Personality{"advance-logic", BiosKind::kVga, Family::kAdvanceLogic, 2048, false, 0, 64, 24, true},

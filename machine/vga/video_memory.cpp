@@ -91,10 +91,30 @@ uint8_t ReadPlanar(State& state, uint32_t address) {
     return state.latch[state.graphics[4] & 3];
 }
 
+constexpr uint32_t kHalfWindow = 0x8000;
+
+bool InUpperHalf(const State& state, uint32_t offset) {
+    return state.split_window && offset >= kHalfWindow && offset < 2 * kHalfWindow;
+}
+
+// The address `offset` of the map reaches for writes or for reads: past the window's base,
+// or past the upper half's base where the chip splits the window.
+uint64_t WindowAddress(const State& state, uint32_t offset, bool write) {
+    if (InUpperHalf(state, offset)) {
+        return uint64_t{write ? state.upper_window_base : state.upper_read_window_base} + offset - kHalfWindow;
+    }
+    return uint64_t{write ? state.window_base : state.read_window_base} + offset;
+}
+
+// Bytes from `offset` on that lie in one piece of the window.
+uint32_t RoomInHalf(const State& state, uint32_t offset, uint32_t room) {
+    if (!state.split_window || offset >= 2 * kHalfWindow) return room;
+    return std::min(room, kHalfWindow - offset % kHalfWindow);
+}
+
 // Where a byte of the window lands in chain-4 and odd/even modes: the plane is chosen by
 // the low address bits, so the byte is one of the interleaved video memory bytes.
-bool DirectIndex(const State& state, uint32_t base, uint32_t offset, uint64_t& index, int& plane) {
-    const uint64_t address = uint64_t{base} + offset;
+bool DirectIndex(const State& state, uint64_t address, uint64_t& index, int& plane) {
     if (Chain4(state)) {
         index = address;
         plane = static_cast<int>(address & 3);
@@ -113,9 +133,9 @@ uint8_t ReadVideoMemory(State& state, uint32_t linear) {
     if (Chain4(state) || OddEven(state)) {
         uint64_t index = 0;
         int plane = 0;
-        return DirectIndex(state, state.read_window_base, offset, index, plane) ? state.vram[index] : kOpenBus;
+        return DirectIndex(state, WindowAddress(state, offset, false), index, plane) ? state.vram[index] : kOpenBus;
     }
-    return ReadPlanar(state, state.read_window_base + offset);
+    return ReadPlanar(state, static_cast<uint32_t>(WindowAddress(state, offset, false)));
 }
 
 void WriteVideoMemory(State& state, uint32_t linear, uint8_t value) {
@@ -125,22 +145,23 @@ void WriteVideoMemory(State& state, uint32_t linear, uint8_t value) {
     if (Chain4(state) || OddEven(state)) {
         uint64_t index = 0;
         int plane = 0;
-        if (DirectIndex(state, state.window_base, offset, index, plane) && (state.sequencer[2] & (1 << plane))) {
+        if (DirectIndex(state, WindowAddress(state, offset, true), index, plane) &&
+            (state.sequencer[2] & (1 << plane))) {
             state.vram[index] = value;
         }
         return;
     }
-    WritePlanar(state, state.window_base + offset, value);
+    WritePlanar(state, static_cast<uint32_t>(WindowAddress(state, offset, true)), value);
 }
 
 void ReadVideoBlock(State& state, uint32_t linear, uint8_t* destination, std::size_t length) {
     uint32_t offset = 0, room = 0;
     if (Chain4(state) && MapOffset(state, linear, offset, room)) {
         // Linear modes: a straight copy of what fits in the map and in video memory.
-        const uint64_t start = uint64_t{state.read_window_base} + offset;
+        const uint64_t start = WindowAddress(state, offset, false);
         if (start < state.vram.size()) {
             const std::size_t count = std::min<uint64_t>(
-                {length, room, state.vram.size() - start});
+                {length, RoomInHalf(state, offset, room), state.vram.size() - start});
             std::memcpy(destination, state.vram.data() + start, count);
             destination += count;
             linear += static_cast<uint32_t>(count);
@@ -156,10 +177,10 @@ void WriteVideoBlock(State& state, uint32_t linear, const uint8_t* source, std::
     uint32_t offset = 0, room = 0;
     if (Chain4(state) && (state.sequencer[2] & 0x0F) == 0x0F &&
         MapOffset(state, linear, offset, room)) {
-        const uint64_t start = uint64_t{state.window_base} + offset;
+        const uint64_t start = WindowAddress(state, offset, true);
         if (start < state.vram.size()) {
             const std::size_t count = std::min<uint64_t>(
-                {length, room, state.vram.size() - start});
+                {length, RoomInHalf(state, offset, room), state.vram.size() - start});
             std::memcpy(state.vram.data() + start, source, count);
             state.Touch();
             source += count;

@@ -103,6 +103,15 @@ Rgb ShownSourcePixel(int bits, const uint8_t* source, uint16_t n, int pixel) {
     }
 }
 
+// SetVideoMode finds the first entry of a number, so a later entry with the same number is
+// never set.
+bool NumberListedBefore(uint16_t index) {
+    for (uint16_t earlier = 0; earlier < index; ++earlier) {
+        if (ModeNumberAt(earlier) == ModeNumberAt(index)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TestMachine MachineWith(const std::string& adapter) {
@@ -189,19 +198,18 @@ machine::vga::Frame DrawEveryLine(LineBuffer& line, int width, int height, int b
     return expected;
 }
 
-// Sweeps the driver's modes with at least `fewest_bits` colour bits that the adapter sets;
-// answers how many were drawn.
 int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_storage_bits_of_24) {
     LineBuffer buffer(kLongestLineBytes);  // also holds the palette tables
     int swept = 0;
     for (uint16_t index = 0; index < ModeCount(); ++index) {
         const uint16_t mode = ModeNumberAt(index);
         const int bits = ModeBitsAt(index);
-        if (bits < fewest_bits) continue;
+        if (bits < fewest_bits || NumberListedBefore(index)) continue;
         SCOPED_TRACE(testing::Message() << "mode " << std::hex << mode << std::dec << " " << ModeWidthAt(index)
                                         << "x" << ModeHeightAt(index) << "x" << bits);
         SetVideoMode(mode);
         if (!ModeSetOk()) continue;
+        if (mode < 0x100 && GetBiosVideoMode() != (mode & 0x7F)) continue;  // refused: too little memory
         if (bits == 24 && expected_storage_bits_of_24 != 0) {
             EXPECT_EQ(SvgaDriver.StorageBits, expected_storage_bits_of_24);
         }
@@ -217,15 +225,29 @@ int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_stora
     return swept;
 }
 
-void ExpectAdapter(const AdapterCase& adapter) {
-    SCOPED_TRACE(adapter.adapter);
-    TestMachine pc = MachineWith(adapter.adapter);
+namespace {
+
+void ExpectDetectedOn(TestMachine& pc, const AdapterCase& adapter) {
     pc->arguments = adapter.arguments;
     DriverInit();
     EXPECT_EQ(GetChipset(), adapter.chipset);
     EXPECT_EQ(GetVideoMemoryKb(), adapter.memory_kb);
     EXPECT_EQ(GetMaxColorBits(), adapter.max_bits);
     EXPECT_EQ(ModeCount(), adapter.modes);
+}
+
+}  // namespace
+
+void ExpectDetected(const AdapterCase& adapter) {
+    SCOPED_TRACE(adapter.adapter);
+    TestMachine pc = MachineWith(adapter.adapter);
+    ExpectDetectedOn(pc, adapter);
+}
+
+void ExpectAdapter(const AdapterCase& adapter) {
+    SCOPED_TRACE(adapter.adapter);
+    TestMachine pc = MachineWith(adapter.adapter);
+    ExpectDetectedOn(pc, adapter);
     EXPECT_EQ(SweepModes(pc.machine(), 0, adapter.storage_bits_of_24), adapter.shown < 0 ? adapter.modes : adapter.shown)
         << "every mode that fits is set and shows its lines";
 }

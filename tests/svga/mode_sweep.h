@@ -47,8 +47,10 @@ void LoadTestPalette(LineBuffer& tables);
 machine::vga::Frame DrawEveryLine(LineBuffer& line, int width, int height, int bits);
 
 // Sweeps the driver's modes with at least `fewest_bits` colour bits that the adapter sets,
-// comparing each frame; answers how many were drawn. `expected_storage_bits_of_24` is what the
-// driver takes a 24-bit pixel to occupy, 0 where the table has modes of both kinds.
+// comparing each frame; answers how many were drawn. An entry whose number an earlier entry
+// has (SetVideoMode always takes the first) and a BIOS mode the BIOS refused for its memory
+// are passed over. `expected_storage_bits_of_24` is what the driver takes a 24-bit pixel to
+// occupy, 0 where the table has modes of both kinds.
 int SweepModes(machine::Machine& pc, uint8_t fewest_bits, uint8_t expected_storage_bits_of_24);
 
 // An adapter as the driver should find it.
@@ -60,10 +62,14 @@ struct AdapterCase {
     uint8_t max_bits;
     int modes;  // the four standard ones and the chipset's table
     uint8_t storage_bits_of_24 = 24;
-    int shown = -1;  // modes the adapter sets when some do not fit its memory; -1: all of them
+    // Modes the sweep draws where some are passed over (a number listed twice, a mode that
+    // does not fit the memory); -1: all of them.
+    int shown = -1;
 };
 // Detected as its chipset with its memory and colour depth, and every mode of its table set
 // and showing every line drawn through the chipset's bank routine.
 void ExpectAdapter(const AdapterCase& adapter);
+// Only the first half: detected as its chipset, with its memory, colour depth and modes.
+void ExpectDetected(const AdapterCase& adapter);
 
 }  // namespace svga_test

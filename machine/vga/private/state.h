@@ -85,6 +85,10 @@ struct State {
     ZeroedBytes vram;
     uint32_t window_base = 0;       // what A000:0000 addresses for writes (plane address in planar modes)
     uint32_t read_window_base = 0;  // and for reads: the same unless the chip has separate windows
+    // A chip that splits the window in two halves of 32 KB: what A800:0000 addresses.
+    bool split_window = false;
+    uint32_t upper_window_base = 0;
+    uint32_t upper_read_window_base = 0;
     // Registers of the chip family: plain ports in 3B0h-3DFh it keeps (a segment select, bank
     // ports), how far an unlock sequence has gone, and its own indexed group.
     std::array<uint8_t, 0x30> family_port{};
