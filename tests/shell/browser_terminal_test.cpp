@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "machine/vga/adapter.h"
 #include "tests/support/pty_terminal.h"
 #include "tests/support/test_machine.h"
 
@@ -285,7 +288,23 @@ TEST_F(BrowserTerminalTest, HelpAndVersionArePlainTextAndTheHelpListsEverySettin
     const std::set<std::string> settings = ReadmeSettings();
     ASSERT_TRUE(settings.count("VIZMOR_DISPLAY")) << "the README's settings table was not found";
     for (const std::string& setting : settings) EXPECT_NE(shown.find(setting), std::string::npos) << setting;
-    EXPECT_NE(shown.find("vesa32"), std::string::npos);
+    // Every adapter the machine can be, named in the usage and in the README.
+    std::ifstream readme_file(VIZMOR_SOURCE_DIR "/README.md");
+    const std::string readme((std::istreambuf_iterator<char>(readme_file)), std::istreambuf_iterator<char>());
+    const auto names_word = [](const std::string& text, const std::string& word) {
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if (at > 0 && text[at - 1] == ' ' && end < text.size() && std::string(", (\r").find(text[end]) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::istringstream adapters(machine::vga::KnownPersonalities());
+    for (std::string adapter; std::getline(adapters >> std::ws, adapter, ',');) {
+        EXPECT_TRUE(names_word(shown, adapter)) << adapter;
+        EXPECT_NE(readme.find("`" + adapter + "`"), std::string::npos) << adapter;
+    }
 
     PtyOptions to_file = Options({});
     to_file.argv = {"/bin/sh", "-c", "exec \"$0\" --help > help.txt", VIZMOR_PATH};
