@@ -77,9 +77,7 @@ public:
         ChipFamily::ProgramDisplay(state, character_clocks, offset, format);
     }
 
-    bool SetMode(State& state, uint8_t mode, bool clear_memory) const override {
-        return SetVendorMode(state, kModes, mode, clear_memory);
-    }
+    std::span<const VendorMode> Modes(const State&) const override { return kModes; }
 };
 
 }  // namespace

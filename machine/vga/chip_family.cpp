@@ -41,7 +41,11 @@ void ChipFamily::ProgramDisplay(State& state, int, int, Format format) const {
     if (state.personality.hicolor_dac) state.dac.command = HiColorDacCommand(format);
 }
 
-bool ChipFamily::SetMode(State&, uint8_t, bool) const { return false; }
+std::span<const VendorMode> ChipFamily::Modes(const State&) const { return {}; }
+
+bool ChipFamily::SetMode(State& state, uint8_t mode, bool clear_memory) const {
+    return SetVendorMode(state, Modes(state), mode, clear_memory);
+}
 bool ChipFamily::Service(State&, platform::Registers&) const { return false; }
 void ChipFamily::BuildRom(const State&, std::vector<uint8_t>&) const {}
 

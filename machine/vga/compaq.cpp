@@ -134,9 +134,7 @@ public:
             static_cast<uint8_t>(Bits(static_cast<uint32_t>(character_clocks - 1), 8, 1) | (Bits(offset, 8, 2) << 1));
     }
 
-    bool SetMode(State& state, uint8_t mode, bool clear_memory) const override {
-        return SetVendorMode(state, kModes, mode, clear_memory);
-    }
+    std::span<const VendorMode> Modes(const State&) const override { return kModes; }
 
     bool Service(State& state, platform::Registers& registers) const override {
         if (registers.ax != 0xBF03) return false;  // the earlier controller's configuration

@@ -54,9 +54,7 @@ public:
     void UpdateWindow(State& state) const override { PlaceBankPortWindows(state); }
     void ResetWindow(State& state) const override { ResetBankPorts(state); }
 
-    bool SetMode(State& state, uint8_t mode, bool clear_memory) const override {
-        return SetVendorMode(state, kModes, mode, clear_memory);
-    }
+    std::span<const VendorMode> Modes(const State&) const override { return kModes; }
 };
 
 }  // namespace

@@ -83,9 +83,7 @@ public:
         UpdateWindow(state);
     }
 
-    bool SetMode(State& state, uint8_t mode, bool clear_memory) const override {
-        return SetVendorMode(state, kModes, mode, clear_memory);
-    }
+    std::span<const VendorMode> Modes(const State&) const override { return kModes; }
 };
 
 }  // namespace

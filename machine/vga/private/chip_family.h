@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "machine/vga/private/state.h"
+#include "machine/vga/private/vendor_modes.h"
 #include "machine/vga/private/vesa_modes.h"
 #include "platform/registers.h"
 
@@ -76,8 +77,9 @@ public:
     // A mode switch writes the same: overflow and depth registers (and the DAC's command).
     virtual void ProgramDisplay(State& state, int character_clocks, int offset, Format format) const;
 
-    // AH=00h for a mode of the family's own: false when it has no such mode (or it does
-    // not fit the memory).
+    // The family's own BIOS modes, and AH=00h for one of them: false when it has no such mode
+    // (or it does not fit the memory). By default the mode is looked up in Modes.
+    virtual std::span<const VendorMode> Modes(const State& state) const;
     virtual bool SetMode(State& state, uint8_t mode, bool clear_memory) const;
     // A vendor BIOS call (interrupt 10h): true when the family answered it.
     virtual bool Service(State& state, platform::Registers& registers) const;
