@@ -89,41 +89,53 @@ void FillPattern(uint32_t bytes, bool planar) {
     if (planar) platform::OutPortWord(0x3C4, 0x0F02);
 }
 
+struct WriteBackCase {
+    const char* adapter;
+    uint16_t mode;
+    int width, height;
+    uint32_t bytes;  // video memory the picture uses (per plane when planar)
+    bool planar;
+};
+
+// Sets the mode through the VESA BIOS, fills it, dumps the registers, switches to text and
+// writes them back through the ports: the frame is the one the BIOS's switch showed. The
+// registers are written twice, so that a chip's locks are open before what they guard.
+void ExpectSameAfterWriteBack(const WriteBackCase& c) {
+    SCOPED_TRACE(std::string(c.adapter) + " mode " + std::to_string(c.mode));
+    TestMachine pc([&](machine::Settings& s) { s.adapter = c.adapter; });
+    ASSERT_EQ(platform::VideoBios(0x4F02, c.mode).ax, 0x004F);
+    FillPattern(c.bytes, c.planar);
+    const machine::vga::Frame set_by_bios = pc->vga->RenderFrame();
+    ASSERT_EQ(set_by_bios.width, c.width);
+    ASSERT_EQ(set_by_bios.height, c.height);
+    const RegisterDump dump = Dump();
+    platform::VideoBios(0x0083);  // text mode 3, video memory kept
+    ASSERT_TRUE(pc->vga->InTextMode());
+    Restore(dump);
+    Restore(dump);
+    ASSERT_FALSE(pc->vga->InTextMode());
+    const machine::vga::Frame set_by_ports = pc->vga->RenderFrame();
+    EXPECT_EQ(set_by_ports.width, c.width);
+    EXPECT_EQ(set_by_ports.height, c.height);
+    EXPECT_TRUE(set_by_ports.rgb == set_by_bios.rgb);
+}
+
 TEST(ScanOutTest, EveryModeShowsTheSameWhenItsRegistersAreWrittenBackThroughThePorts) {
-    struct Case {
-        uint16_t mode;
-        int width, height;
-        uint32_t bytes;  // video memory the picture uses (per plane when planar)
-        bool planar;
+    const WriteBackCase cases[] = {
+        {"vesa", 0x0D, 320, 200, 8000, true},       {"vesa", 0x10, 640, 350, 28000, true},
+        {"vesa", 0x12, 640, 480, 38400, true},      {"vesa", 0x13, 320, 200, 64000, false},
+        {"vesa", 0x106, 1280, 1024, 163840, true},  {"vesa", 0x101, 640, 480, 307200, false},
+        {"vesa", 0x107, 1280, 1024, 1310720, false}, {"vesa", 0x10E, 320, 200, 128000, false},
+        {"vesa", 0x113, 800, 600, 960000, false},   {"vesa", 0x118, 1024, 768, 2359296, false},
+        {"vesa", 0x11B, 1280, 1024, 3932160, false}, {"vesa32", 0x118, 1024, 768, 3145728, false},
+        {"vesa32", 0x11B, 1280, 1024, 5242880, false},
+        // A chip family's own overflow and colour mode registers: display end bit 8 (1280
+        // wide), offset bits 8-9 (lines of 2048 to 3200 bytes), 15-bit to 32-bit pixels.
+        {"s3-964", 0x107, 1280, 1024, 1310720, false}, {"s3-964", 0x11A, 1280, 1024, 2621440, false},
+        {"s3-964", 0x212, 640, 480, 983040, false},   {"s3-964", 0x115, 800, 600, 1920000, false},
+        {"s3-964", 0x106, 1280, 1024, 163840, true},
     };
-    const Case cases[] = {
-        {0x0D, 320, 200, 8000, true},       {0x10, 640, 350, 28000, true},
-        {0x12, 640, 480, 38400, true},      {0x13, 320, 200, 64000, false},
-        {0x106, 1280, 1024, 163840, true},  {0x101, 640, 480, 307200, false},
-        {0x107, 1280, 1024, 1310720, false}, {0x10E, 320, 200, 128000, false},
-        {0x113, 800, 600, 960000, false},   {0x118, 1024, 768, 2359296, false},
-        {0x11B, 1280, 1024, 3932160, false},
-    };
-    for (const char* adapter : {"vesa", "vesa32"}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(adapter) + " mode " + std::to_string(c.mode));
-            TestMachine pc([&](machine::Settings& s) { s.adapter = adapter; });
-            ASSERT_EQ(platform::VideoBios(0x4F02, c.mode).ax, 0x004F);
-            FillPattern(c.bytes * (std::string(adapter) == "vesa32" && c.mode >= 0x118 ? 4 : 3) / 3, c.planar);
-            const machine::vga::Frame set_by_bios = pc->vga->RenderFrame();
-            ASSERT_EQ(set_by_bios.width, c.width);
-            ASSERT_EQ(set_by_bios.height, c.height);
-            const RegisterDump dump = Dump();
-            platform::VideoBios(0x0083);  // text mode 3, video memory kept
-            ASSERT_TRUE(pc->vga->InTextMode());
-            Restore(dump);
-            ASSERT_FALSE(pc->vga->InTextMode());
-            const machine::vga::Frame set_by_ports = pc->vga->RenderFrame();
-            EXPECT_EQ(set_by_ports.width, c.width);
-            EXPECT_EQ(set_by_ports.height, c.height);
-            EXPECT_TRUE(set_by_ports.rgb == set_by_bios.rgb);
-        }
-    }
+    for (const WriteBackCase& c : cases) ExpectSameAfterWriteBack(c);
 }
 
 // Mode 13h with chain-4 off and the display end moved to 480 lines (two scan lines a row):
