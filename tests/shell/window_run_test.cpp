@@ -68,10 +68,14 @@ TEST(WindowRunTest, RealAnsiArtInFortyThreeLinesShowsAsOnTheHeadlessScreen) {
     // (keys typed while a command opens its window are not kept). The window draws the text
     // cursor (two lines of one cell) that the headless picture leaves out.
     const auto png = [&](const char* name) { return work.path() / (std::string(name) + ".png"); };
+    // Drive C is the folder itself, so that the path shown is the same in both runs: the DOS
+    // alias of the folder's host name depends on what else the host's temporary folder holds.
+    const std::string drive_folder = "C=" + folder.path().string();
     const auto run = test_support::RunVizmor(folder.path(), "@png=" + png("list").string() + " Alt+A @png=" +
                                                                  png("dialog").string() +
                                                                  " Down Enter Down Enter" +
-                                                                 " Down Enter @png=" + png("art").string() + " Esc Alt+Q");
+                                                                 " Down Enter @png=" + png("art").string() + " Esc Alt+Q",
+                                             {"VIZMOR_DRIVES=" + drive_folder});
     ASSERT_EQ(run.exit_code, 0) << run.errors;
     const auto ppm = [&](const char* name) {
         const RgbPicture picture = test_support::ReadWithImageMagick(png(name));
@@ -84,7 +88,7 @@ TEST(WindowRunTest, RealAnsiArtInFortyThreeLinesShowsAsOnTheHeadlessScreen) {
     ASSERT_EQ(shown.height, 344) << "43 rows of 8 scan lines";
 
     const std::filesystem::path shot = work.path() / "shot.png";
-    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' " WINDOW_STEPS_SCRIPT " " VIZMOR_PATH " '" +
+    const std::string command = "VIZMOR_DRIVES='" + drive_folder + "' xvfb-run -a -s '-screen 0 1024x768x24' " WINDOW_STEPS_SCRIPT " " VIZMOR_PATH " '" +
                                 folder.path().string() + "' near:16:" + ppm("list") + ":" + shot.string() +
                                 " keys:alt+a near:16:" + ppm("dialog") + ":" + shot.string() +
                                 " keys:Down,Return,Down,Return near:16:" + ppm("list") + ":" + shot.string() +
