@@ -9,48 +9,31 @@
 
 #include "machine/machine.h"
 #include "svga/svga_driver.h"
+#include "tests/svga/detected_memory.h"
 #include "tests/svga/mode_sweep.h"
 
 namespace {
 
 using namespace svga_test;
 
-TEST(ChipsTechAdapterTest, EachChipIsDetectedAsItsOwnChipset) {
+// Every chip with a window register shows every mode of its table: XR 0Bh in 64 KB of a
+// plane (451, 455, 456, 457), XR 10h in 16 KB (452) or 4 KB (453 and the later chips) of all
+// planes. The 450 has none (below).
+TEST(ChipsTechAdapterTest, EachChipIsDetectedAsItsOwnChipsetAndShowsEveryModeOfItsTable) {
     const AdapterCase cases[] = {
         {"ct451", {}, 16, 512, 8, 4 + 4},     {"ct452", {}, 17, 512, 8, 4 + 4},
-        {"ct453", {}, 18, 1024, 8, 4 + 10},   {"ct450", {}, 35, 1024, 8, 4 + 10},
-        {"ct455", {}, 36, 1024, 8, 4 + 10},   {"ct456", {}, 37, 1024, 8, 4 + 10},
-        {"ct457", {}, 38, 1024, 8, 4 + 10},   {"ct65520", {}, 39, 1024, 8, 4 + 10},
-        {"ct65530", {}, 40, 1024, 8, 4 + 10}, {"ct65510", {}, 41, 1024, 8, 4 + 10},
-        {"ct64200", {}, 42, 1024, 8, 4 + 10}, {"ct64300", {}, 43, 1024, 8, 4 + 10},
-    };
-    for (const AdapterCase& adapter : cases) ExpectDetected(adapter);
-}
-
-// One chip of each window arrangement: XR 0Bh in 64 KB of a plane with the short and the
-// long table, XR 10h in 16 KB and in 4 KB of all planes. The other chips keep their window
-// as one of these does and differ in what the BIOS reports (above).
-TEST(ChipsTechAdapterTest, EachWindowArrangementShowsEveryModeOfItsTable) {
-    const AdapterCase cases[] = {
-        {"ct451", {}, 16, 512, 8, 4 + 4},
-        {"ct455", {}, 36, 1024, 8, 4 + 10},
-        {"ct452", {}, 17, 512, 8, 4 + 4},
-        {"ct453", {}, 18, 1024, 8, 4 + 10},
+        {"ct453", {}, 18, 1024, 8, 4 + 10},   {"ct455", {}, 36, 1024, 8, 4 + 10},
+        {"ct456", {}, 37, 1024, 8, 4 + 10},   {"ct457", {}, 38, 1024, 8, 4 + 10},
+        {"ct65520", {}, 39, 1024, 8, 4 + 10}, {"ct65530", {}, 40, 1024, 8, 4 + 10},
+        {"ct65510", {}, 41, 1024, 8, 4 + 10}, {"ct64200", {}, 42, 1024, 8, 4 + 10},
+        {"ct64300", {}, 43, 1024, 8, 4 + 10},
     };
     for (const AdapterCase& adapter : cases) ExpectAdapter(adapter);
+    ExpectDetected({"ct450", {}, 35, 1024, 8, 4 + 10});
 }
 
 TEST(ChipsTechAdapterTest, TheMemoryRegisterFollowsTheVideoMemory) {
-    const std::pair<uint32_t, uint16_t> cases[] = {{256, 256}, {512, 512}, {1024, 1024}, {2048, 1024}};
-    for (const auto& [vram_kb, detected_kb] : cases) {
-        SCOPED_TRACE(vram_kb);
-        test_support::TestMachine pc([&](machine::Settings& settings) {
-            settings.adapter = "ct453";
-            settings.vram_kb = vram_kb;
-        });
-        DriverInit();
-        EXPECT_EQ(GetVideoMemoryKb(), detected_kb);
-    }
+    ExpectDetectedMemory("ct453", {{256, 256}, {512, 512}, {1024, 1024}, {2048, 1024}});
 }
 
 // Without a window register every line lands in the first 64 KB: a line past it overwrites
