@@ -23,6 +23,7 @@ constexpr uint8_t kMemory = 0x1E;
 constexpr uint8_t kOverflowBits = 0xCF;
 constexpr uint8_t kControlBits = 0x3F;
 constexpr uint8_t kOverflowOpen = 0x10;  // in the control register
+constexpr OverflowLayout kOverflowLayout{2, 6, 2};
 
 constexpr std::array kModes = {
     VendorMode{0x27, Format::kPlanar4, 960, 720},         VendorMode{0x28, Format::kPlanar4, 512, 512},
@@ -68,12 +69,11 @@ public:
     void ResetWindow(State& state) const override { ResetBankPorts(state); }
 
     Overflow DisplayOverflow(const State& state) const override {
-        const uint8_t bits = state.crtc[kOverflow];
-        return {static_cast<int>(Bits(bits, 0, 1)), static_cast<int>(Bits(bits, 1, 2)), Bits(bits, 6, 2)};
+        return DecodeOverflow(state.crtc[kOverflow], kOverflowLayout);
     }
 
     void ProgramDisplay(State& state, int character_clocks, int offset, Format format) const override {
-        state.crtc[kOverflow] = static_cast<uint8_t>(Bits(character_clocks - 1, 8, 1) | Bits(offset, 8, 2) << 1);
+        state.crtc[kOverflow] = EncodeOverflow(character_clocks, offset, kOverflowLayout);
         ChipFamily::ProgramDisplay(state, character_clocks, offset, format);
     }
 

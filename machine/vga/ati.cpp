@@ -13,6 +13,7 @@
 
 #include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/families.h"
+#include "machine/vga/private/memory_code.h"
 #include "machine/vga/private/vendor_modes.h"
 
 namespace machine::vga {
@@ -57,12 +58,7 @@ constexpr uint16_t kRomFeatures = 0x44;
 constexpr uint8_t kHiColorBios = 0x80;
 
 // The memory field of port 36EEh for the adapter's video memory (512 KB to 4 MB).
-uint8_t MemoryField(const State& state) {
-    const std::size_t kb = state.vram.size() / 1024;
-    uint8_t field = 0;
-    while (field < 3 && (std::size_t{512} << (field + 1)) <= kb) ++field;
-    return field;
-}
+uint8_t MemoryField(const State& state) { return MemoryShiftCode(state, 512); }
 
 class Ati final : public ChipFamily {
 public:

@@ -5,9 +5,20 @@
 
 #include "machine/machine.h"
 #include "machine/vga/private/families.h"
-#include "machine/vga/private/scan_out.h"
 
 namespace machine::vga {
+
+namespace {
+
+// A HiColor DAC's command register, bits 7-5: 101b 15-bit, 110b 16-bit, 111b 24-bit; 0 passes
+// palette indices through.
+constexpr FormatCode kHiColorDacCommands[] = {
+    {Format::kDirect15, 0xA0},
+    {Format::kDirect16, 0xC0},
+    {Format::kDirect24, 0xE0},
+};
+
+}  // namespace
 
 void ChipFamily::Reset(State&) const {}
 
@@ -30,15 +41,11 @@ Overflow ChipFamily::DisplayOverflow(const State&) const { return {}; }
 
 Format ChipFamily::PackedFormat(const State& state) const {
     if (!state.personality.hicolor_dac) return Format::kPacked8;
-    const uint8_t command = state.dac.command & 0xE0;
-    for (const Format format : {Format::kDirect15, Format::kDirect16, Format::kDirect24}) {
-        if (command != 0 && HiColorDacCommand(format) == command) return format;
-    }
-    return Format::kPacked8;
+    return FormatOfCode(kHiColorDacCommands, state.dac.command & 0xE0);
 }
 
 void ChipFamily::ProgramDisplay(State& state, int, int, Format format) const {
-    if (state.personality.hicolor_dac) state.dac.command = HiColorDacCommand(format);
+    if (state.personality.hicolor_dac) state.dac.command = CodeOfFormat(kHiColorDacCommands, format);
 }
 
 std::span<const VendorMode> ChipFamily::Modes(const State&) const { return {}; }

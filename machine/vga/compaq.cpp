@@ -51,8 +51,14 @@ constexpr std::array kModes = {
     VendorMode{0x4F, Format::kDirect32, 640, 480},
 };
 
-// The pixel formats by their code in GC 41h.
-constexpr std::array kFormats = {Format::kPacked8, Format::kDirect15, Format::kDirect16, Format::kDirect32};
+// The pixel formats by their code in GC 41h (0 palette indices).
+constexpr FormatCode kPixelFormats[] = {
+    {Format::kDirect15, 1},
+    {Format::kDirect16, 2},
+    {Format::kDirect32, 3},
+};
+// GC 42h: bit 0 the display end's bit 8, bits 1-2 the offset's bits 8-9.
+constexpr OverflowLayout kOverflowLayout{2, 0, 0};
 
 std::size_t MemoryKb(const State& state) { return state.vram.size() / 1024; }
 bool LaterController(const State& state) { return MemoryKb(state) > 512; }
@@ -116,22 +122,16 @@ public:
     }
 
     Overflow DisplayOverflow(const State& state) const override {
-        const uint8_t bits = state.graphics[kOverflow];
-        return {static_cast<int>(Bits(bits, 0, 1)), static_cast<int>(Bits(bits, 1, 2)), 0};
+        return DecodeOverflow(state.graphics[kOverflow], kOverflowLayout);
     }
 
     Format PackedFormat(const State& state) const override {
-        return kFormats[Bits(state.graphics[kPixelFormat], 0, 2)];
+        return FormatOfCode(kPixelFormats, Bits(state.graphics[kPixelFormat], 0, 2));
     }
 
     void ProgramDisplay(State& state, int character_clocks, int offset, Format format) const override {
-        uint8_t code = 0;
-        for (uint8_t at = 0; at < kFormats.size(); ++at) {
-            if (kFormats[at] == format) code = at;
-        }
-        state.graphics[kPixelFormat] = code;
-        state.graphics[kOverflow] =
-            static_cast<uint8_t>(Bits(static_cast<uint32_t>(character_clocks - 1), 8, 1) | (Bits(offset, 8, 2) << 1));
+        state.graphics[kPixelFormat] = CodeOfFormat(kPixelFormats, format);
+        state.graphics[kOverflow] = EncodeOverflow(character_clocks, offset, kOverflowLayout);
     }
 
     std::span<const VendorMode> Modes(const State&) const override { return kModes; }

@@ -13,6 +13,7 @@
 
 #include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/families.h"
+#include "machine/vga/private/memory_code.h"
 #include "machine/vga/private/vendor_modes.h"
 
 namespace machine::vga {
@@ -28,6 +29,8 @@ constexpr uint8_t kOverflow = 0x14;
 constexpr uint8_t kWriteBank = 0x23;
 constexpr uint8_t kReadBank = 0x24;
 constexpr uint32_t kWindow = 0x10000;
+// OAK 14h: bit 0 the display end's bit 8, bit 1 the offset's bit 8, bits 2-3 start bits 16-17.
+constexpr OverflowLayout kOverflowLayout{1, 2, 2};
 
 // What tells the chips apart: the identifier of the index port, how many of the mode
 // tables below the BIOS has, and the byte-wide windows of the later chips.
@@ -77,11 +80,7 @@ uint8_t ConfigurationMemory(const State& state) {
 }
 
 // OAK 02h bits 1-2: 256 KB shifted left by the field.
-uint8_t MemoryField(const State& state) {
-    uint8_t field = 0;
-    while (field < 3 && (256u * 1024u << (field + 1)) <= state.vram.size()) ++field;
-    return static_cast<uint8_t>(field << 1);
-}
+uint8_t MemoryField(const State& state) { return static_cast<uint8_t>(QuarterToTwoMegabytesCode(state) << 1); }
 
 class Oak final : public ChipFamily {
 public:
@@ -151,14 +150,12 @@ public:
 
     Overflow DisplayOverflow(const State& state) const override {
         if (!ChipOf(state).byte_windows) return {};
-        const uint8_t bits = state.extended[kOverflow];
-        return {static_cast<int>(Bits(bits, 0, 1)), static_cast<int>(Bits(bits, 1, 1)), Bits(bits, 2, 2)};
+        return DecodeOverflow(state.extended[kOverflow], kOverflowLayout);
     }
 
     void ProgramDisplay(State& state, int character_clocks, int offset, Format format) const override {
         if (ChipOf(state).byte_windows) {
-            state.extended[kOverflow] =
-                static_cast<uint8_t>(Bits(character_clocks - 1, 8, 1) | (Bits(offset, 8, 1) << 1));
+            state.extended[kOverflow] = EncodeOverflow(character_clocks, offset, kOverflowLayout);
         }
         ChipFamily::ProgramDisplay(state, character_clocks, offset, format);
     }

@@ -35,15 +35,11 @@ constexpr uint32_t kWindow = 0x10000;
 constexpr uint8_t kFirst928 = 0x90;
 
 // The pixel formats of packed modes and their codes in CRTC 67h bits 4-7.
-struct ColourMode {
-    Format format;
-    uint8_t code;
-};
-constexpr std::array kColourModes = {
-    ColourMode{Format::kDirect15, 0x3},
-    ColourMode{Format::kDirect16, 0x5},
-    ColourMode{Format::kDirect24, 0x7},
-    ColourMode{Format::kDirect32, 0xD},
+constexpr FormatCode kColourModes[] = {
+    {Format::kDirect15, 0x3},
+    {Format::kDirect16, 0x5},
+    {Format::kDirect24, 0x7},
+    {Format::kDirect32, 0xD},
 };
 
 // The VESA BIOS's modes: 640 x 480 in 16M colours as 212h with lines of 2048 bytes, and
@@ -134,11 +130,7 @@ public:
     }
 
     Format PackedFormat(const State& state) const override {
-        const uint32_t code = Bits(state.crtc[kColourMode], 4, 4);
-        for (const ColourMode& mode : kColourModes) {
-            if (mode.code == code) return mode.format;
-        }
-        return Format::kPacked8;
+        return FormatOfCode(kColourModes, Bits(state.crtc[kColourMode], 4, 4));
     }
 
     // The BIOS leaves both keys given after a switch, so that the registers it set can be
@@ -156,11 +148,8 @@ public:
             state.crtc[kExtendedMode] =
                 static_cast<uint8_t>((state.crtc[kExtendedMode] & ~0x04) | (Bits(offset, 8, 1) << 2));
         }
-        uint8_t code = 0;
-        for (const ColourMode& mode : kColourModes) {
-            if (mode.format == format) code = mode.code;
-        }
-        state.crtc[kColourMode] = static_cast<uint8_t>((state.crtc[kColourMode] & 0x0F) | (code << 4));
+        state.crtc[kColourMode] =
+            static_cast<uint8_t>((state.crtc[kColourMode] & 0x0F) | (CodeOfFormat(kColourModes, format) << 4));
     }
 
     std::span<const VesaMode> VesaModes() const override { return kVesaModes; }

@@ -8,9 +8,6 @@ namespace machine::vga {
 
 namespace {
 
-// The formats beyond palette indices, in the order of the VESA family's codes 1 to 4.
-constexpr Format kDirectFormats[] = {Format::kDirect15, Format::kDirect16, Format::kDirect24, Format::kDirect32};
-
 // Vertical display end + 1: the scan lines shown, bits 8 and 9 in the overflow register.
 int ScanLines(const State& state) {
     const uint8_t overflow = state.crtc[0x07];
@@ -19,22 +16,6 @@ int ScanLines(const State& state) {
 }
 
 }  // namespace
-
-uint8_t VesaPixelFormatCode(Format format) {
-    for (uint8_t code = 1; code <= 4; ++code) {
-        if (kDirectFormats[code - 1] == format) return code;
-    }
-    return 0;
-}
-
-uint8_t HiColorDacCommand(Format format) {
-    switch (format) {
-        case Format::kDirect15: return 0xA0;
-        case Format::kDirect16: return 0xC0;
-        case Format::kDirect24: return 0xE0;
-        default: return 0x00;
-    }
-}
 
 ScanOut DecodeScanOut(const State& state) {
     ScanOut out;

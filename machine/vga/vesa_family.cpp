@@ -4,11 +4,25 @@
 
 #include "machine/vga/private/chip_family.h"
 #include "machine/vga/private/families.h"
-#include "machine/vga/private/scan_out.h"
 
 namespace machine::vga {
 
 namespace {
+
+// Sequencer index of the window position's low byte (high byte at the next index).
+constexpr uint8_t kWindowPositionLow = 0x1C;
+// CRT controller indices of the display registers.
+constexpr uint8_t kVesaOverflow = 0x1A;
+constexpr uint8_t kVesaPixelFormat = 0x1B;
+// CRTC 1Ah: bit 0 display end bit 8, 1-2 offset bits 8-9, 4-6 start bits 16-18.
+constexpr OverflowLayout kOverflowLayout{2, 4, 3};
+// CRTC 1Bh: 0 palette or planar, 1 15-bit, 2 16-bit, 3 24-bit, 4 32-bit.
+constexpr FormatCode kPixelFormats[] = {
+    {Format::kDirect15, 1},
+    {Format::kDirect16, 2},
+    {Format::kDirect24, 3},
+    {Format::kDirect32, 4},
+};
 
 class Vesa final : public ChipFamily {
 public:
@@ -35,22 +49,16 @@ public:
     }
 
     Overflow DisplayOverflow(const State& state) const override {
-        const uint8_t bits = state.crtc[kVesaOverflow];
-        return {static_cast<int>(Bits(bits, 0, 1)), static_cast<int>(Bits(bits, 1, 2)), Bits(bits, 4, 3)};
+        return DecodeOverflow(state.crtc[kVesaOverflow], kOverflowLayout);
     }
 
     Format PackedFormat(const State& state) const override {
-        const uint8_t code = state.crtc[kVesaPixelFormat] & 0x07;
-        for (const Format format : {Format::kDirect15, Format::kDirect16, Format::kDirect24, Format::kDirect32}) {
-            if (code != 0 && VesaPixelFormatCode(format) == code) return format;
-        }
-        return Format::kPacked8;
+        return FormatOfCode(kPixelFormats, state.crtc[kVesaPixelFormat] & 0x07);
     }
 
     void ProgramDisplay(State& state, int character_clocks, int offset, Format format) const override {
-        state.crtc[kVesaOverflow] =
-            static_cast<uint8_t>(((character_clocks - 1) >> 8 & 0x01) | ((offset >> 8 & 0x03) << 1));
-        state.crtc[kVesaPixelFormat] = VesaPixelFormatCode(format);
+        state.crtc[kVesaOverflow] = EncodeOverflow(character_clocks, offset, kOverflowLayout);
+        state.crtc[kVesaPixelFormat] = CodeOfFormat(kPixelFormats, format);
     }
 
     void SetVesaWindow(State& state, uint16_t position) const override {

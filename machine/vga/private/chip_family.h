@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "machine/vga/private/display_registers.h"
 #include "machine/vga/private/state.h"
 #include "machine/vga/private/vendor_modes.h"
 #include "machine/vga/private/vesa_modes.h"
@@ -20,13 +21,6 @@ namespace machine::vga {
 // The standard indexed register groups a family extends with registers of its own, and
 // the family's own group behind ExtendedIndexPort.
 enum class RegisterGroup : uint8_t { kSequencer, kCrtc, kGraphics, kExtended };
-
-// Display bits the family keeps beyond the standard registers.
-struct Overflow {
-    int display_end_bit8 = 0;  // horizontal display end, character clocks
-    int offset_high = 0;       // offset bits 8 and up
-    uint32_t start_high = 0;   // start address bits 16 and up
-};
 
 // A range of ports outside 3B0h-3DFh the family answers.
 struct PortRange {

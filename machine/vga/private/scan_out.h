@@ -24,15 +24,4 @@ struct ScanOut {
 
 ScanOut DecodeScanOut(const State& state);
 
-// The registers' codes for a pixel format, as DecodeScanOut reads them back: the VESA
-// family's pixel format register, and a HiColor DAC's command register (bits 7-5: 101b
-// 15-bit, 110b 16-bit, 111b 24-bit; 0 passes palette indices through).
-uint8_t VesaPixelFormatCode(Format format);
-uint8_t HiColorDacCommand(Format format);
-
-// The extended display registers of the VESA family (CRT controller indices), which hold
-// what the standard ones have no room for.
-inline constexpr uint8_t kVesaOverflow = 0x1A;  // 0 display end bit 8, 1-2 offset bits 8-9, 4-6 start bits 16-18
-inline constexpr uint8_t kVesaPixelFormat = 0x1B;  // 0 palette or planar, 1 15-bit, 2 16-bit, 3 24-bit, 4 32-bit
-
 }  // namespace machine::vga

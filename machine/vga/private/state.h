@@ -71,9 +71,6 @@ struct Dac {
     uint8_t command = 0;    // the hidden command register of a HiColor DAC
 };
 
-// Sequencer index holding the low byte of the VESA window position (high byte at +1).
-inline constexpr uint8_t kWindowPositionLow = 0x1C;
-
 struct State {
     State(Machine& owner, const Personality& chosen, uint32_t vram_kb);
 
