@@ -112,10 +112,10 @@ public:
         UpdateWindow(state);
     }
 
-    bool SetMode(State& state, uint8_t mode, bool clear_memory) const override {
+    std::span<const VendorMode> Modes(const State& state) const override {
         const Model model = ModelOf(state);
-        if (model == k451 || model == k452) return SetVendorMode(state, kEarlyModes, mode, clear_memory);
-        return SetVendorMode(state, kLaterModes, mode, clear_memory);
+        if (model == k451 || model == k452) return kEarlyModes;
+        return kLaterModes;
     }
 
     bool Service(State& state, platform::Registers& registers) const override {
